@@ -20,4 +20,13 @@ if [ -x "$root/scripts/fuzz.sh" ]; then
 fi
 
 echo "== End-to-end tests under Wine"
-ctest --test-dir "$root/build/native" -L e2e --output-on-failure
+rm -f "$root/build/native/winbench.txt"
+status=0
+ctest --test-dir "$root/build/native" -L e2e --output-on-failure | tee "$root/build/e2e.log" || status=$?
+if [ -s "$root/build/native/winbench.txt" ]; then
+  echo "== Benchmarks under Wine"
+  cat "$root/build/native/winbench.txt"
+fi
+# The run's verdict stays the last line.
+grep -E 'tests passed|tests failed' "$root/build/e2e.log" | tail -n 1 || true
+exit "$status"

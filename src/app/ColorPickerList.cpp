@@ -1,0 +1,49 @@
+// The colour list: its rows, the click that picks an entry's colour, the deferred repaint
+// after a capture and the enable rules of the actions.
+#include "app/ColorPickerForm.h"
+#include "app/ListBoxEntries.h"
+#include "app/model/ListCommands.h"
+#include "colour/ColorHarmony.h"
+
+int TfmColorPicker::GetSelectedIndex() const {
+  return ::GetSelectedIndex(lbDraw->Count(), [this](int index) { return lbDraw->Selected(index); });
+}
+
+// The row's state is not consulted: a selected row looks like any other.
+void TfmColorPicker::lbDrawDrawItem(TCanvas& canvas, int index, const TRect& rect) {
+  const TColor color = FEntries->Color(index);
+  canvas.FillRect(rect, color & 0xFFFFFF);
+  const std::string code = ColorToCode(color, false);
+  const TColor textColor = ContrastTextColor(RGBFromColor(color));
+  HFONT font = lbDraw->FontHandle();
+  constexpr UINT kFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
+  TRect text = rect;
+  text.Left += 10;  // fixed, not scaled
+  canvas.DrawText(text, code, kFormat, font, textColor);
+  const int width = canvas.TextWidth(code, font);
+  if (width > FMaxCodeWidth) FMaxCodeWidth = width;
+  if (!FColorComments) return;
+  const std::string comment(TrimControls(FColorComments->GetCommentText(lbDraw->Item(index).Object)));
+  if (comment.empty()) return;
+  // The gap scales with the screen: 10 at 96 pixels per inch, 15 at 144 (halves away from 0).
+  const int gap = MulDiv(10, PixelsPerInch(), 96);
+  text.Left += FMaxCodeWidth + gap;
+  canvas.DrawText(text, comment, kFormat, font, textColor);
+}
+
+void TfmColorPicker::lbDrawClick() {
+  const int index = GetSelectedIndex();
+  if (index >= 0) SetPickedColor(FEntries->Color(index), false);
+}
+
+void TfmColorPicker::InvalidateColorList() { lbDraw->Invalidate(); }
+
+void TfmColorPicker::EnabledAtAllTimes(TAction& action) { action.SetEnabled(::EnabledAtAllTimes()); }
+
+void TfmColorPicker::EnabledWhenHistoryNonEmpty(TAction& action) {
+  action.SetEnabled(::EnabledWhenHistoryNonEmpty(lbDraw->Count()));
+}
+
+void TfmColorPicker::EnabledWhenHistoryItemSelected(TAction& action) {
+  action.SetEnabled(::EnabledWhenHistoryItemSelected(GetSelectedIndex()));
+}

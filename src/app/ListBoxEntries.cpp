@@ -1,0 +1,18 @@
+#include "app/ListBoxEntries.h"
+
+#include "app/model/ListCommands.h"
+
+// The program writes every entry's text itself, so reading it back cannot fail; the object
+// is the fallback all the same.
+TColor TListBoxEntries::Color(int index) const {
+  const TListItem& item = FList.Item(index);
+  return ColorFromEntryText(item.Text).value_or(item.Object);
+}
+
+void TListBoxEntries::Append(TColor color) { FList.Add(ColorEntryText(color), color); }
+
+void TListBoxEntries::Insert(int index, TColor color) { FList.Insert(index, ColorEntryText(color), color); }
+
+void TListBoxEntries::SetColor(int index, TColor color) {
+  FList.SetItem(index, ColorEntryText(color), color);
+}

@@ -1,0 +1,4 @@
+// The program's main routine: single-instance test, application set-up, message loop.
+#pragma once
+
+int ProgramMain();

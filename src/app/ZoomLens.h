@@ -1,0 +1,19 @@
+// Where the zoom lens draws: the screen rectangle it magnifies, the cross-hair centre and
+// the frame around the averaged square. Platform-neutral, so the geometry is tested natively.
+#pragma once
+
+#include "toolkit/Geometry.h"
+
+struct TZoomLensGeometry {
+  TRect Inner;      // the lens inside its 1-pixel frame
+  TRect Source;     // screen rectangle copied into Inner (right and bottom exclusive)
+  int CentreX = 0;  // cross-hair, in the paint box's coordinates
+  int CentreY = 0;
+  bool HasFrame = false;
+  TRect Frame;  // outline around the averaged square, when HasFrame
+};
+
+// client: the paint box's client rectangle; sample: the sampled screen point; zoom 3, 9 or
+// 15 (anything below 1 draws no lens: Source stays empty); area: side of the averaged
+// square, 3, 5 or 7 give a frame, 1 or 0 (none chosen) none.
+TZoomLensGeometry ZoomLensGeometry(const TRect& client, TPoint sample, int zoom, int area);

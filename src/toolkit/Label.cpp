@@ -1,0 +1,81 @@
+#include "toolkit/Label.h"
+
+#include "toolkit/GdiObjects.h"
+#include "toolkit/WinString.h"
+
+TLabel::TLabel(TWinControl* parent, const TLabelArgs& args)
+    : TControl(parent, TControlKind::Label, args),
+      FAlignment(args.Alignment),
+      FAutoSize(args.AutoSize),
+      FWordWrap(args.WordWrap),
+      FHandCursor(args.HandCursor) {}
+
+TLabel::~TLabel() { DestroyHandle(); }
+
+void TLabel::AdjustCreateParams(TCreateControlParams& params) {
+  params.ClassName = L"STATIC";
+  params.Style |= SS_NOPREFIX | SS_NOTIFY;
+  switch (FAlignment) {
+    case taCenter: params.Style |= SS_CENTER; break;
+    case taRightJustify: params.Style |= SS_RIGHT; break;
+    case taLeftJustify: params.Style |= FWordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
+  }
+  params.ExStyle |= WS_EX_NOPARENTNOTIFY;
+}
+
+bool TLabel::HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
+    if (OnClick) OnClick();
+    return true;
+  }
+  return TControl::HandleParentNotify(message, wParam, lParam, result);
+}
+
+LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETCURSOR:
+      if (FHandCursor) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_SIZE:
+      // A wrapped text gets taller or shorter with the width its alignment gives it.
+      if (FWordWrap && FAutoSize && LOWORD(lParam) != FSizedWidth) AdjustSize();
+      break;
+    default: break;
+  }
+  return TControl::WndProc(message, wParam, lParam);
+}
+
+void TLabel::AdjustSize() {
+  if (!FAutoSize || !HandleAllocated()) return;
+  std::wstring text = Widen(Text());
+  if (text.empty()) text = L" ";  // an empty label keeps one line's height
+  TRect bounds = BoundsRect();
+  TWindowDC dc(WindowHandle());
+  TSelectObject font(dc.Get(), FontHandle());
+  RECT r{0, 0, FWordWrap ? bounds.Width() : 0, 0};
+  UINT format = DT_CALCRECT | DT_NOPREFIX | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, format);
+  TRect wanted = bounds;
+  if (!FWordWrap) {
+    int width = r.right - r.left;
+    // Centred and right-aligned labels keep their centre or right edge.
+    if (FAlignment == taCenter)
+      wanted.Left += (bounds.Width() - width) / 2;
+    else if (FAlignment == taRightJustify)
+      wanted.Left = bounds.Right - width;
+    if (Align() == alNone || Align() == alLeft || Align() == alRight)
+      wanted.Right = wanted.Left + width;
+    else
+      wanted.Left = bounds.Left, wanted.Right = bounds.Right;
+  }
+  if (Align() != alClient && Align() != alLeft && Align() != alRight)
+    wanted.Bottom = wanted.Top + (r.bottom - r.top);
+  FSizedWidth = wanted.Width();
+  if (wanted != bounds) {
+    SetBoundsRect(wanted);
+    RealignParent();
+  }
+}

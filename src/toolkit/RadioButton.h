@@ -1,0 +1,29 @@
+// A radio button. The buttons of one parent form one group: choosing one unchecks the
+// others, and so does checking one from code (which raises no event).
+#pragma once
+
+#include "toolkit/Control.h"
+
+struct TRadioButtonArgs : TControlArgs {
+  bool Checked = false;
+};
+
+class TRadioButton : public TControl {
+ public:
+  TRadioButton(TWinControl* parent, const TRadioButtonArgs& args);
+  ~TRadioButton() override;
+
+  bool Checked() const;
+  void SetChecked(bool checked);
+
+  // The user chose this button (also when it was already checked).
+  std::function<void()> OnClick;
+
+ protected:
+  void AdjustCreateParams(TCreateControlParams& params) override;
+  void HandleCreated() override;
+  bool HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  bool FChecked;
+};

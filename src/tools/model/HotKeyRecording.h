@@ -1,0 +1,14 @@
+// What the hotkey editor records from a key press and how it shows a hotkey.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/ShortCut.h"
+
+// The word a key press records, or nothing: with the Windows key held, or for a modifier
+// key alone (Shift, Ctrl, Alt, either Windows key). A key code above 255 records 0.
+std::optional<TShortCut> RecordedShortCut(unsigned key, TShiftState shift);
+
+// The shortcut's text ("Ctrl+Shift+K" reads "Shift+Ctrl+K"), or "-" for no hotkey.
+std::string HotKeyLabelText(TShortCut shortCut);

@@ -1,0 +1,96 @@
+// Capture bookkeeping: the distance label, the Ctrl+arrow cursor moves and what a pick does
+// to the picked, mixed and gradient colours.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/model/CaptureLogic.h"
+#include "files/ColorEntryVector.h"
+
+namespace {
+
+TEST(CaptureDistanceTest, LastTwoCapturePositions) {
+  const struct {
+    const char* name;
+    std::vector<TPoint> captures;
+    const char* text;
+  } cases[] = {
+      {"no second capture yet", {{10, 20}}, "|0, 0|"},
+      {"same position twice", {{5, 5}, {5, 5}}, "|1, 1|"},
+      {"(10, 20) then (13, 15)", {{10, 20}, {13, 15}}, "|4, 6|"},
+      {"only the last two count", {{0, 0}, {10, 20}, {13, 15}}, "|4, 6|"},
+      {"negative coordinates of a left monitor", {{-100, -5}, {20, 5}}, "|121, 11|"},
+      {"spans past 32 bits", {{INT_MIN, 0}, {INT_MAX - 1, 0}}, "|4294967295, 1|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCapturePositions positions;
+    TCaptureDistance distance;
+    for (const TPoint& p : c.captures) distance = UpdateCaptureDistance(positions, p);
+    EXPECT_EQ(CaptureDistanceText(distance), c.text);
+    EXPECT_EQ(positions.Last, c.captures.back());
+  }
+}
+
+TEST(NudgedCursorPosTest, CtrlArrowMovesOnePixel) {
+  const TPoint start{100, 200};
+  const struct {
+    const char* name;
+    std::uint16_t key;
+    TShiftState shift;
+    std::optional<TPoint> expected;
+  } cases[] = {
+      {"Ctrl+Left", kVkLeft, ssCtrl, TPoint{99, 200}},
+      {"Ctrl+Up", kVkUp, ssCtrl, TPoint{100, 199}},
+      {"Ctrl+Right", kVkRight, ssCtrl, TPoint{101, 200}},
+      {"Ctrl+Down", kVkDown, ssCtrl, TPoint{100, 201}},
+      {"Ctrl+Shift+Up", kVkUp, ssCtrl | ssShift, TPoint{100, 199}},
+      {"Ctrl+Alt+Right", kVkRight, ssCtrl | ssAlt, TPoint{101, 200}},
+      {"Right without Ctrl", kVkRight, 0, std::nullopt},
+      {"Shift+Right", kVkRight, ssShift, std::nullopt},
+      {"Ctrl+Home", 36, ssCtrl, std::nullopt},
+      {"Ctrl+X", 'X', ssCtrl, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NudgedCursorPos(start, c.key, c.shift), c.expected);
+  }
+}
+
+TEST(PickColorTest, GradientRunsFromNewestPickToThePickBefore) {
+  TPickedColors colors;
+  EXPECT_EQ(colors.Picked, clNone);
+  EXPECT_EQ(colors.Mix, 0u);
+  EXPECT_EQ(colors.GradientNew, 0xFFFFFFu);
+  EXPECT_EQ(colors.GradientOld, 0u);
+
+  const TColor c = 0x563412, d = 0x0000FF;
+  PickColor(colors, c);
+  EXPECT_EQ(colors.Picked, c);
+  EXPECT_EQ(colors.Mix, c);
+  EXPECT_EQ(colors.GradientNew, c);
+  EXPECT_EQ(colors.GradientOld, 0xFFFFFFu);
+
+  // Moving the sliders changes only the mixed colour; the next pick still shifts the picks.
+  colors.Mix = 0x123456;
+  PickColor(colors, d);
+  EXPECT_EQ(colors.Picked, d);
+  EXPECT_EQ(colors.Mix, d);
+  EXPECT_EQ(colors.GradientNew, d);
+  EXPECT_EQ(colors.GradientOld, c);
+
+  // The same colour twice gives a gradient of one colour.
+  PickColor(colors, d);
+  EXPECT_EQ(colors.GradientNew, d);
+  EXPECT_EQ(colors.GradientOld, d);
+}
+
+TEST(AddPickedColorToListTest, NewestOnTopAndEqualColoursNotMerged) {
+  TColorEntryVector entries({0x000001});
+  AddPickedColorToList(entries, 0xFFFFFF);
+  AddPickedColorToList(entries, 0xFFFFFF);
+  AddPickedColorToList(entries, 0x0000FF);
+  EXPECT_EQ(entries.Colors(), (std::vector<TColor>{0x0000FF, 0xFFFFFF, 0xFFFFFF, 0x000001}));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The settings file and the stored list as a user meets them across starts.
+#include <filesystem>
+#include <string>
+
+#include "MainWindowTestSupport.h"
+
+namespace {
+
+class MainWindowSettingsTest : public TMainWindowTest {};
+
+TEST_F(MainWindowSettingsTest, FirstStartWritesTheSeventeenDefaultsAtExit) {
+  Start();
+  EXPECT_EQ(FDriver.Combo(Control("cmbDisplayType")).Selected, 0);
+  EXPECT_EQ(ControlText("bbCopy"), "Copy Value");
+  EXPECT_EQ(ControlText("lbDist"), "|0, 0|");
+  EXPECT_FALSE(FTintwell.ReadFile("Tintwell.ini").has_value()) << "settings are written only at exit";
+
+  Close();
+
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.ini").value_or(""), kDefaultSettings);
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or("missing"), "") << "an empty stored list";
+}
+
+TEST_F(MainWindowSettingsTest, EditedSettingsAreShownAndWrittenBack) {
+  FTintwell.Place("Tintwell.ini",
+                  "[Other]\r\nKeep=me\r\n" +
+                      Settings("ColorChart=1\r\nSeparator=59\r\nZoomState=7\r\nMixMode=5\r\nPickingArea=9\r\n"
+                               "NumberOfColours=7\r\nPartnerLink=0\r\nFuture=42\r\n"));
+  Start();
+
+  EXPECT_EQ(FDriver.Combo(Control("cmbDisplayType")).Selected, 1);
+  EXPECT_FALSE(FDriver.Info(Control("lbVelmora")).Visible);
+  // No sample area is chosen: the live colour is black, in RGB with the semicolon.
+  MoveMouseAndWaitPosition(30, 30);
+  EXPECT_TRUE(WaitText("lbColor", "0; 0; 0"));
+  // A mixing mode out of range reads as RGB, so the start-up went through to the end.
+  EXPECT_EQ(ControlText("lbRValue"), "R: 0");
+
+  Close();
+
+  const std::string ini = FTintwell.ReadFile("Tintwell.ini").value_or("");
+  for (const char* line :
+       {"[Other]\r\nKeep=me\r\n", "ColorChart=1\r\n", "Separator=59\r\n", "ZoomState=0\r\n", "MixMode=0\r\n",
+        "PickingArea=9\r\n", "NumberOfColours=0\r\n", "PartnerLink=0\r\n", "Future=42\r\n"}) {
+    EXPECT_NE(ini.find(line), std::string::npos) << line << " missing in\n" << ini;
+  }
+}
+
+TEST_F(MainWindowSettingsTest, StoredListIsReadAtStartAndWrittenAtExit) {
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", "FF8000 orange\r\n123456\r\n");
+  Start();
+  ASSERT_TRUE(WaitListSize(2));
+  EXPECT_EQ(ListColours(), (std::vector<long long>{0x0080FF, kColour123456}));
+
+  Desktop::SetRootColour("#102030");
+  MoveMouseAndWaitPosition(20, 25);
+  FDriver.Post(FMain.Hwnd, "WM_USER+101");
+  ASSERT_TRUE(WaitListSize(3));
+  Close();
+
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "102030\r\nFF8000 orange\r\n123456\r\n");
+}
+
+TEST_F(MainWindowSettingsTest, AStoredListThatFailsToLoadIsNotOverwritten) {
+  // A stored list that cannot be opened: a folder in its place. Writing over it at exit
+  // would fail with a second error box and keep the program from ending.
+  FTintwell.Place("Tintwell.ini", Settings());
+  std::filesystem::create_directory(FTintwell.PathOf("Tintwell.txt"));
+  FTintwell.Place("Tintwell.txt/keep", "x");
+  FTintwell.Start();
+  // The error box of the failed load comes first; confirm it.
+  TWindowInfo box = FDriver.WaitVisibleWindow("#32770", "*");
+  FDriver.Post(box.Hwnd, "WM_CLOSE");
+  FMain = FTintwell.WaitMainWindow(FDriver);
+  Close();
+  EXPECT_TRUE(std::filesystem::is_directory(FTintwell.PathOf("Tintwell.txt")));
+}
+
+TEST_F(MainWindowSettingsTest, ALockedStoredListStillLetsTheShutDownFinish) {
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", "123456\r\n");
+  std::filesystem::permissions(FTintwell.PathOf("Tintwell.txt"), std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::group_read |
+                                                                     std::filesystem::perms::others_read);
+  Start();
+  ASSERT_TRUE(WaitListSize(1));
+  FDriver.Post(FMain.Hwnd, "WM_USER+101");
+  ASSERT_TRUE(WaitListSize(2));
+
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+  // The list cannot be written: its error is shown, and the rest of the shut-down runs.
+  TWindowInfo box = FDriver.WaitVisibleWindow("#32770", "*");
+  FDriver.Post(box.Hwnd, "WM_CLOSE");
+  EXPECT_EQ(FTintwell.WaitExit(), 0);
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "123456\r\n");
+  EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("PickingArea=0"), std::string::npos)
+      << "the settings were not saved after the failed list";
+}
+
+TEST_F(MainWindowSettingsTest, SettingsThatCannotBeReadAreNotOverwritten) {
+  // A folder where the settings file belongs cannot be read; saving the defaults over it
+  // would fail with an error box and keep the program from ending.
+  std::filesystem::create_directory(FTintwell.PathOf("Tintwell.ini"));
+  Start();
+  Close();
+  EXPECT_TRUE(std::filesystem::is_directory(FTintwell.PathOf("Tintwell.ini")));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Shared steps of the main window's end-to-end tests: start Tintwell in its own folder
+// (optionally with settings and a stored list), read its controls by name, close it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "../../src/toolkit/ControlId.h"
+#include "harness/E2ETest.h"
+
+// The settings key order of a file the program creates.
+inline constexpr const char* kDefaultSettings =
+    "[Main]\r\n"
+    "PartnerLink=1\r\n"
+    "Separator=44\r\n"
+    "AutoCopy=0\r\n"
+    "AutoSave=1\r\n"
+    "MouseColorCapture=0\r\n"
+    "ColorChart=0\r\n"
+    "Hotkey=32856\r\n"
+    "HotkeyFreeze=0\r\n"
+    "HotkeyLock=0\r\n"
+    "ZoomState=1\r\n"
+    "EnableOnTop=0\r\n"
+    "Language=English\r\n"
+    "MixMode=0\r\n"
+    "ShowCssCode=0\r\n"
+    "LowercaseCode=0\r\n"
+    "NumberOfColours=18\r\n"
+    "PickingArea=0\r\n";
+
+class TMainWindowTest : public TE2ETest {
+ protected:
+  // Settings that start in English without the language choice, plus extra "Key=Value" lines.
+  static std::string Settings(const std::string& extraLines = "") {
+    return "[Main]\r\nLanguage=English\r\n" + extraLines;
+  }
+
+  void Start() {
+    FTintwell.Start();
+    FMain = FTintwell.WaitMainWindow(FDriver);
+  }
+
+  THandle Control(const char* name) { return FDriver.Child(FMain.Hwnd, ControlIdFromName(name)).Hwnd; }
+  std::string ControlText(const char* name) { return FDriver.Text(Control(name)); }
+
+  bool WaitText(const char* name, const std::string& expected) {
+    return WaitUntil([&] { return ControlText(name) == expected; });
+  }
+
+  // Colour values of the list entries, the newest first.
+  std::vector<long long> ListColours() { return FDriver.List(Control("lbDraw")).Data; }
+
+  bool WaitListSize(std::size_t size) {
+    return WaitUntil([&] { return ListColours().size() == size; });
+  }
+
+  void FocusMain() { Desktop::Focus(FMain.XWindow); }
+
+  void MoveMouseAndWaitPosition(int x, int y) {
+    // A move to where the pointer already is would wait for a motion that never comes.
+    Desktop::MoveMouse(x + 5, y + 5);
+    Desktop::MoveMouse(x, y);
+    std::string position = "[";
+    position.append(std::to_string(x)).append(", ").append(std::to_string(y)).append("]");
+    ASSERT_TRUE(WaitText("lbPosition", position)) << "the position label did not follow the mouse";
+  }
+
+  // Ends the program as the user does, so it writes its settings and stored list.
+  void Close() {
+    FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+    ASSERT_EQ(FTintwell.WaitExit(), 0);
+  }
+
+  TTintwell FTintwell;
+  TWindowInfo FMain;
+};
+
+// TColor values ($00BBGGRR) of a few known colours.
+inline constexpr long long kColour123456 = 0x563412;

@@ -1,0 +1,134 @@
+// Starting the program, the single-instance rule and ending it, as a user does it.
+#include <string>
+#include <vector>
+
+#include "harness/E2ETest.h"
+
+namespace {
+
+constexpr long long kScMinimize = 0xF020;
+
+class ProgramEntryTest : public TE2ETest {
+ protected:
+  // A window of another program in front, so that bringing Tintwell forward can be seen.
+  void PutOtherWindowInFront(TBackgroundDriver& other) {
+    THandle window = static_cast<THandle>(other.Ready().Number("hwnd"));
+    Desktop::Focus(static_cast<unsigned long long>(other.Ready().Number("xid")));
+    ASSERT_TRUE(WaitUntil([&] {
+      auto front = FDriver.Foreground();
+      return front && front->Hwnd == window;
+    })) << "the other window did not come to the front";
+  }
+
+  bool TintwellInFront(long long tintwellPid) {
+    auto front = FDriver.Foreground();
+    return front && front->Pid == tintwellPid;
+  }
+};
+
+TEST_F(ProgramEntryTest, StartShowsTheMainWindow) {
+  TTintwell tintwell;
+  tintwell.Start();
+
+  TWindowInfo main = tintwell.WaitMainWindow(FDriver);
+
+  EXPECT_EQ(main.Class, "Window");
+  EXPECT_EQ(main.Text, "Tintwell");
+  EXPECT_GT(main.ClientW, 0);
+  EXPECT_GT(main.ClientH, 0);
+  EXPECT_TRUE(tintwell.Process().Running());
+}
+
+struct TSecondStartCase {
+  const char* Name;
+  std::vector<std::string> Args;
+};
+
+void PrintTo(const TSecondStartCase& testCase, std::ostream* out) { *out << testCase.Name; }
+
+class SecondStartTest : public ProgramEntryTest, public ::testing::WithParamInterface<TSecondStartCase> {};
+
+TEST_P(SecondStartTest, BringsTheFirstToTheFrontAndEndsWithZero) {
+  TTintwell first;
+  first.Start();
+  TWindowInfo main = first.WaitMainWindow(FDriver);
+  TBackgroundDriver other({"show-window", "OtherProgram", "Another program"});
+  PutOtherWindowInFront(other);
+  ASSERT_FALSE(TintwellInFront(main.Pid));
+
+  TTintwell second;
+  second.Start(GetParam().Args);
+
+  EXPECT_EQ(second.WaitExit(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return TintwellInFront(main.Pid); })) << "the first instance is not in front";
+  EXPECT_TRUE(first.Process().Running());
+  EXPECT_TRUE(FDriver.Info(main.Hwnd).Visible);
+  // No settings, no stored list.
+  EXPECT_EQ(second.Files(), std::vector<std::string>{"Tintwell.exe"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, SecondStartTest,
+                         ::testing::Values(TSecondStartCase{"NoArguments", {}},
+                                           TSecondStartCase{"WithArguments",
+                                                            {"/restore", "colours.txt", "--x=1"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ProgramEntryTest, SecondStartRestoresTheMinimisedFirst) {
+  TTintwell first;
+  first.Start();
+  TWindowInfo main = first.WaitMainWindow(FDriver);
+  FDriver.Post(main.Hwnd, "WM_SYSCOMMAND", kScMinimize);
+  ASSERT_TRUE(WaitUntil([&] { return FDriver.Info(main.Hwnd).Iconic; })) << "the window did not minimise";
+
+  TTintwell second;
+  second.Start();
+
+  EXPECT_EQ(second.WaitExit(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return !FDriver.Info(main.Hwnd).Iconic; }))
+      << "the first instance stays minimised";
+  EXPECT_TRUE(WaitUntil([&] { return TintwellInFront(main.Pid); })) << "the first instance is not in front";
+  EXPECT_TRUE(first.Process().Running());
+}
+
+TEST_F(ProgramEntryTest, AnotherProgramsWindowOfTheSameClassAndTitleCountsAsRunning) {
+  TBackgroundDriver impostor({"show-window", TTintwell::kWindowClass, TTintwell::kTitle});
+  TTintwell tintwell;
+  tintwell.Start();
+
+  EXPECT_EQ(tintwell.WaitExit(), 0);
+  EXPECT_EQ(tintwell.Files(), std::vector<std::string>{"Tintwell.exe"});
+  EXPECT_TRUE(impostor.Process().Running());
+}
+
+struct TCloseCase {
+  const char* Name;
+  void (*Close)(TDriver& driver, const TWindowInfo& main);
+};
+
+void PrintTo(const TCloseCase& testCase, std::ostream* out) { *out << testCase.Name; }
+
+class CloseTest : public ProgramEntryTest, public ::testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(CloseTest, ClosingTheMainWindowEndsTheProcessWithZero) {
+  TTintwell tintwell;
+  tintwell.Start();
+  TWindowInfo main = tintwell.WaitMainWindow(FDriver);
+
+  GetParam().Close(FDriver, main);
+
+  EXPECT_EQ(tintwell.WaitExit(), 0);
+  EXPECT_FALSE(FDriver.Exists(main.Hwnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
+                         ::testing::Values(TCloseCase{"PostedWmClose",
+                                                      [](TDriver& driver, const TWindowInfo& main) {
+                                                        driver.Post(main.Hwnd, "WM_CLOSE");
+                                                      }},
+                                           TCloseCase{"CloseBoxClicked",
+                                                      [](TDriver&, const TWindowInfo& main) {
+                                                        Desktop::ClickCloseBox(main.XWindow);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "MenuReader.h"
+
+#include "DriverCommand.h"
+#include "DriverText.h"
+#include "toolkit/WinString.h"
+
+std::vector<std::string> DescribeMenu(HWND window, const std::vector<int>& path) {
+  HMENU menu = GetMenu(window);
+  if (!menu) throw TDriverError("the window has no menu");
+  for (int position : path) {
+    menu = GetSubMenu(menu, position);
+    if (!menu) throw TDriverError("no submenu at position " + std::to_string(position));
+  }
+  int count = GetMenuItemCount(menu);
+  if (count < 0) throw TDriverError("the menu cannot be read here");
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    wchar_t caption[512] = {};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+    item.dwTypeData = caption;
+    item.cch = 511;
+    if (!GetMenuItemInfoW(menu, i, TRUE, &item))
+      throw TDriverError("menu item " + std::to_string(i) + " unreadable");
+    lines.push_back(Join({Field("pos", i), Field("id", item.wID), Field("caption", Narrow(caption)),
+                          Field("checked", (item.fState & MFS_CHECKED) ? 1 : 0),
+                          Field("enabled", (item.fState & (MFS_DISABLED | MFS_GRAYED)) ? 0 : 1),
+                          Field("separator", (item.fType & MFT_SEPARATOR) ? 1 : 0),
+                          Field("radio", (item.fType & MFT_RADIOCHECK) ? 1 : 0),
+                          Field("submenu", item.hSubMenu ? 1 : 0)}));
+  }
+  return lines;
+}
+
+std::wstring HookBufferName(DWORD driverProcessId) {
+  return L"TwDriverHookBuffer-" + std::to_wstring(driverProcessId);
+}

@@ -1,0 +1,210 @@
+// The screen as the user sees it: pixels, the cursor, and a window painting known colours
+// at known screen places.
+#include <windows.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "DriverCommand.h"
+#include "DriverText.h"
+#include "toolkit/WinString.h"
+
+namespace {
+
+std::string HexColour(COLORREF colour) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", GetRValue(colour), GetGValue(colour),
+                GetBValue(colour));
+  return buffer;
+}
+
+COLORREF ParseColour(const std::string& word) {
+  std::string digits = word[0] == '#' ? word.substr(1) : word;
+  if (digits.size() != 6) throw TDriverError("colour is RRGGBB: " + word);
+  unsigned long value = std::stoul(digits, nullptr, 16);
+  return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+void PixelCommand(const TArgs& args, const TLineSink& out) {
+  HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  COLORREF colour =
+      GetPixel(screen, static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1])));
+  DeleteDC(screen);
+  if (colour == CLR_INVALID) throw TDriverError("no pixel there");
+  out(Field("colour", HexColour(colour)));
+}
+
+void CursorCommand(const TArgs&, const TLineSink& out) {
+  POINT point{};
+  GetCursorPos(&point);
+  out(Join({Field("x", point.x), Field("y", point.y)}));
+}
+
+void SetCursorCommand(const TArgs& args, const TLineSink&) {
+  if (!SetCursorPos(static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1]))))
+    throw TDriverError("SetCursorPos failed");
+}
+
+struct TColourRect {
+  RECT Rect;
+  COLORREF Colour;
+};
+
+struct TPattern {
+  COLORREF Background;
+  std::vector<TColourRect> Rects;
+};
+
+LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* pattern = reinterpret_cast<TPattern*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      RECT client;
+      GetClientRect(window, &client);
+      HBRUSH background = CreateSolidBrush(pattern->Background);
+      FillRect(dc, &client, background);
+      DeleteObject(background);
+      for (const TColourRect& part : pattern->Rects) {
+        HBRUSH brush = CreateSolidBrush(part.Colour);
+        FillRect(dc, &part.Rect, brush);
+        DeleteObject(brush);
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// X Y W H RRGGBB [RX,RY,RW,RH,RRGGBB...]: a borderless topmost window at screen X, Y filled
+// with the first colour, the rectangles (window coordinates) painted over it; it prints its
+// handle once it is on the screen and stays until it is closed or killed.
+void ShowColoursCommand(const TArgs& args, const TLineSink& out) {
+  TPattern pattern{ParseColour(args[4]), {}};
+  for (size_t i = 5; i < args.size(); ++i) {
+    int x, y, w, h;
+    char colour[16] = {};
+    if (std::sscanf(args[i].c_str(), "%d,%d,%d,%d,%15s", &x, &y, &w, &h, colour) != 5)
+      throw TDriverError("rectangle is X,Y,W,H,RRGGBB: " + args[i]);
+    pattern.Rects.push_back({{x, y, x + w, y + h}, ParseColour(colour)});
+  }
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = PatternProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = L"TwColourPattern";
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(
+      WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Colour pattern", WS_POPUP,
+      static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1])),
+      static_cast<int>(ParseNumber(args[2])), static_cast<int>(ParseNumber(args[3])), nullptr, nullptr,
+      windowClass.hInstance, nullptr);
+  if (!window) throw TDriverError("CreateWindowEx failed");
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&pattern));
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  GdiFlush();
+  auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+  out(Join({Field("hwnd", FormatWindow(window)), Field("xid", static_cast<long long>(xid))}));
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A small menu bar with a checked and a greyed item, for reading menus across processes.
+HMENU SampleMenu() {
+  HMENU bar = CreateMenu(), options = CreatePopupMenu();
+  AppendMenuW(options, MF_STRING | MF_CHECKED, 101, L"&Checked");
+  AppendMenuW(options, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(options, MF_STRING | MF_GRAYED, 102, L"&Greyed");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), L"&Options");
+  return bar;
+}
+
+// A list box, a combo box and a scroll bar with known contents (child ids 1, 2, 3).
+void AddSampleControls(HWND parent) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HWND list = CreateWindowW(L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 0, 0, 120, 60,
+                            parent, reinterpret_cast<HMENU>(1), instance, nullptr);
+  for (const wchar_t* text : {L"one", L"two", L"three", L"four", L"five", L"six"})
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  SendMessageW(list, LB_SETCURSEL, 4, 0);
+  SendMessageW(list, LB_SETTOPINDEX, 2, 0);
+  HWND combo = CreateWindowW(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 130, 0, 120, 100,
+                             parent, reinterpret_cast<HMENU>(2), instance, nullptr);
+  for (const wchar_t* text : {L"HEX", L"RGB", L"HSL"})
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  HWND bar = CreateWindowW(L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_HORZ, 0, 70, 250, 16, parent,
+                           reinterpret_cast<HMENU>(3), instance, nullptr);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  info.nMax = 255;
+  info.nPage = 1;
+  info.nPos = 77;
+  SetScrollInfo(bar, SB_CTL, &info, TRUE);
+}
+
+// CLASS TITLE [menu] [controls]: an ordinary captioned window of any class and title, e.g.
+// one that looks like another program's; stays until it is closed or killed.
+void ShowWindowCommand(const TArgs& args, const TLineSink& out) {
+  std::wstring className = Widen(args[0]), title = Widen(args[1]);
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = PlainProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = className.c_str();
+  RegisterClassW(&windowClass);
+  bool withMenu = false, withControls = false;
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "menu")
+      withMenu = true;
+    else if (args[i] == "controls")
+      withControls = true;
+    else
+      throw TDriverError("unknown option: " + args[i]);
+  }
+  HMENU menu = withMenu ? SampleMenu() : nullptr;
+  HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 300, 200,
+                                nullptr, menu, windowClass.hInstance, nullptr);
+  if (!window) throw TDriverError("CreateWindowEx failed");
+  if (withControls) AddSampleControls(window);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+  out(Join({Field("hwnd", FormatWindow(window)), Field("xid", static_cast<long long>(xid))}));
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+constexpr TCommand kCommands[] = {
+    {"pixel", 2, 2, "X Y               screen colour as RRGGBB", PixelCommand},
+    {"cursor", 0, 0, "", CursorCommand},
+    {"set-cursor", 2, 2, "X Y", SetCursorCommand},
+    {"show-window", 2, 4, "CLASS TITLE [menu] [controls]   a plain window, stays until closed or killed",
+     ShowWindowCommand},
+    {"show-colours", 5, 64, "X Y W H RRGGBB [RX,RY,RW,RH,RRGGBB...]   stays until killed",
+     ShowColoursCommand},
+};
+
+}  // namespace
+
+std::span<const TCommand> ScreenCommands() { return kCommands; }

@@ -1,0 +1,132 @@
+// The sampler reads what the screen shows: a pattern window of known pixels is put at a
+// screen place, and single pixels, averages and the zoom copy are read back from it.
+#include <gtest/gtest.h>
+
+#include "PlatformTestSupport.h"
+#include "platform/windows/ColorSampler.h"
+#include "toolkit/Canvas.h"
+
+namespace {
+
+using PlatformTest::Rgb;
+
+constexpr int kPatternSize = 40;
+
+// Grey background with four squares whose averages are worked out by hand below.
+std::vector<std::uint32_t> SquaresPattern() {
+  std::vector<std::uint32_t> pixels(kPatternSize * kPatternSize, Rgb(128, 128, 128));
+  auto set = [&](int x, int y, std::uint32_t c) { pixels[y * kPatternSize + x] = c; };
+  // 3x3 around (5, 5): eight black pixels and one pure red in the middle.
+  for (int y = 4; y <= 6; ++y)
+    for (int x = 4; x <= 6; ++x) set(x, y, 0);
+  set(5, 5, Rgb(255, 0, 0));
+  // 5x5 around (15, 5): red in 1 pixel, green in 5, blue in 13.
+  for (int i = 0; i < 25; ++i)
+    set(13 + i % 5, 3 + i / 5, Rgb(i < 1 ? 255 : 0, i < 5 ? 255 : 0, i < 13 ? 255 : 0));
+  // 7x7 around (30, 8): red in 10 pixels, green in 25, blue 5 * i.
+  for (int i = 0; i < 49; ++i) set(27 + i % 7, 5 + i / 7, Rgb(i < 10 ? 255 : 0, i < 25 ? 255 : 0, 5 * i));
+  // 7x7 around (8, 30): one colour.
+  for (int y = 27; y <= 33; ++y)
+    for (int x = 5; x <= 11; ++x) set(x, y, Rgb(17, 34, 51));
+  return pixels;
+}
+
+TEST(WinColorSampler, GetColorReadsPixelsAndAverages) {
+  PlatformTest::TPatternWindow pattern(200, 200, kPatternSize, kPatternSize, SquaresPattern());
+  ASSERT_TRUE(pattern.WaitShown()) << "the pattern never reached the screen";
+  const POINT o = pattern.Origin();
+
+  struct TCase {
+    const char* name;
+    int x, y, size;
+    TColor expected;
+  };
+  const TCase cases[] = {
+      {"size 1, the red pixel", 5, 5, 1, Rgb(255, 0, 0)},
+      {"size 1, background", 20, 20, 1, Rgb(128, 128, 128)},
+      {"size 1, a pixel of the 7x7 square", 33, 11, 1, Rgb(0, 0, 240)},
+      {"size 3, eight black and one red: 255/9 = 28.33", 5, 5, 3, Rgb(28, 0, 0)},
+      {"size 5: 255/25, 1275/25, 3315/25 = 10.2, 51, 132.6", 15, 5, 5, Rgb(10, 51, 133)},
+      {"size 7: 2550/49, 6375/49, 5880/49 = 52.04, 130.1, 120", 30, 8, 7, Rgb(52, 130, 120)},
+      {"size 7, all one colour", 8, 30, 7, Rgb(17, 34, 51)},
+      {"size 3 inside a one-colour square", 8, 30, 3, Rgb(17, 34, 51)},
+  };
+  OSWin::TColorSampler sampler;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(sampler.GetColor(o.x + c.x, o.y + c.y, c.size), c.expected);
+  }
+}
+
+TEST(WinColorSampler, AveragedResultsHaveNoFourthByte) {
+  PlatformTest::TPatternWindow pattern(200, 200, kPatternSize, kPatternSize, SquaresPattern());
+  ASSERT_TRUE(pattern.WaitShown());
+  const POINT o = pattern.Origin();
+  OSWin::TColorSampler sampler;
+  for (int size : {3, 5, 7}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(sampler.GetColor(o.x + 20, o.y + 20, size) >> 24, 0u);
+  }
+}
+
+TEST(WinColorSampler, PointOffTheScreenReadsThroughTheCopy) {
+  // The display refuses the direct read there; the one-pixel copy answers with black,
+  // never with the invalid-colour marker.
+  OSWin::TColorSampler sampler;
+  EXPECT_EQ(sampler.GetColor(-5, -5, 1), 0u);
+}
+
+TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {
+  constexpr int kSize = 30;
+  std::vector<std::uint32_t> pixels(kSize * kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = Rgb(x * 8, y * 8, 200 - x * 4 - y * 2);
+  PlatformTest::TPatternWindow pattern(300, 200, kSize, kSize, pixels);
+  ASSERT_TRUE(pattern.WaitShown());
+  const POINT o = pattern.Origin();
+
+  constexpr int kCanvasSize = 120;
+  constexpr TColor kMarker = 0x563412;
+  HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvasSize, kCanvasSize);
+  DeleteDC(screen);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  HBRUSH brush = CreateSolidBrush(kMarker);
+  RECT all{0, 0, kCanvasSize, kCanvasSize};
+  FillRect(memory, &all, brush);
+  DeleteObject(brush);
+
+  OSWin::TColorSampler sampler;
+  TCanvas canvas(memory);
+  // Src (10, 10, 20, 20) of the pattern, enlarged ten times into (0, 0, 100, 100).
+  sampler.DrawZoom(Bounds(o.x + 10, o.y + 10, 10, 10), TRect{0, 0, 100, 100}, canvas);
+
+  SelectObject(memory, old);
+  std::vector<std::uint32_t> out(kCanvasSize * kCanvasSize);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kCanvasSize;
+  info.bmiHeader.biHeight = -kCanvasSize;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  ASSERT_EQ(GetDIBits(memory, bitmap, 0, kCanvasSize, out.data(), &info, DIB_RGB_COLORS), kCanvasSize);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+
+  int wrong = 0;
+  for (int y = 0; y < kCanvasSize; ++y) {
+    for (int x = 0; x < kCanvasSize; ++x) {
+      const std::uint32_t p = out[y * kCanvasSize + x];
+      const TColor got = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+      const TColor expected = x < 100 && y < 100 ? pattern.At(10 + x / 10, 10 + y / 10) : kMarker;
+      if (got != expected && ++wrong <= 5)
+        ADD_FAILURE() << "canvas (" << x << ", " << y << "): " << std::hex << got << " instead of "
+                      << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace

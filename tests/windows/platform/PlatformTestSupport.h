@@ -1,0 +1,154 @@
+// Shared helpers of the platform tests: a top-level window that shows a known pixel
+// pattern at a known screen place, message pumping with a deadline, and screen reads.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace PlatformTest {
+
+inline std::uint32_t Rgb(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+
+// Runs the message loop until the condition holds or the time is up.
+inline bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (condition()) return true;
+    if (GetTickCount64() >= deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+// Pixels of a screen rectangle as colour values ($00BBGGRR), row by row.
+inline std::vector<std::uint32_t> ReadScreen(int left, int top, int width, int height) {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
+  HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  DeleteDC(screen);
+  // DIB pixels are BGRA; colour values keep red in the low byte.
+  for (auto& p : pixels) p = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+  return pixels;
+}
+
+// A borderless topmost window painting a pattern of colour values.
+class TPatternWindow {
+ public:
+  TPatternWindow(int left, int top, int width, int height, std::vector<std::uint32_t> colours)
+      : FWidth(width), FHeight(height), FBits(colours.size()), FColours(std::move(colours)) {
+    for (size_t i = 0; i < FColours.size(); ++i) {
+      const std::uint32_t c = FColours[i];
+      FBits[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    static const bool registered = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof(wc);
+      wc.lpfnWndProc = &TPatternWindow::WindowProc;
+      wc.hInstance = GetModuleHandleW(nullptr);
+      wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+      wc.lpszClassName = L"TintwellTestPattern";
+      return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+    FHandle = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"TintwellTestPattern", L"pattern", WS_POPUP,
+                              left, top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    ShowWindow(FHandle, SW_SHOWNOACTIVATE);
+    UpdateWindow(FHandle);
+  }
+  ~TPatternWindow() {
+    if (FHandle) DestroyWindow(FHandle);
+  }
+  TPatternWindow(const TPatternWindow&) = delete;
+  TPatternWindow& operator=(const TPatternWindow&) = delete;
+
+  HWND Handle() const { return FHandle; }
+  POINT Origin() const {
+    POINT origin{0, 0};
+    ClientToScreen(FHandle, &origin);
+    return origin;
+  }
+  std::uint32_t At(int x, int y) const { return FColours[static_cast<size_t>(y) * FWidth + x]; }
+
+  // True once the screen shows the whole pattern.
+  bool WaitShown(DWORD timeoutMs = 5000) const {
+    return PumpUntil(
+        [this] {
+          const POINT origin = Origin();
+          return ReadScreen(origin.x, origin.y, FWidth, FHeight) == FColours;
+        },
+        timeoutMs);
+  }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<TPatternWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_PAINT && self) {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      BITMAPINFO info{};
+      info.bmiHeader.biSize = sizeof(info.bmiHeader);
+      info.bmiHeader.biWidth = self->FWidth;
+      info.bmiHeader.biHeight = -self->FHeight;
+      info.bmiHeader.biPlanes = 1;
+      info.bmiHeader.biBitCount = 32;
+      info.bmiHeader.biCompression = BI_RGB;
+      SetDIBitsToDevice(dc, 0, 0, self->FWidth, self->FHeight, 0, 0, 0, self->FHeight, self->FBits.data(),
+                        &info, DIB_RGB_COLORS);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  int FWidth, FHeight;
+  std::vector<std::uint32_t> FBits;
+  std::vector<std::uint32_t> FColours;
+  HWND FHandle = nullptr;
+};
+
+// Starts a Unix program through Wine's Z: drive. Wine hands back no process handle for
+// it, so callers wait for its effect, not for its end.
+inline bool StartUnixProgram(const std::wstring& commandLine) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  std::wstring line = commandLine;
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  if (process.hThread) CloseHandle(process.hThread);
+  if (process.hProcess) CloseHandle(process.hProcess);
+  return true;
+}
+
+}  // namespace PlatformTest

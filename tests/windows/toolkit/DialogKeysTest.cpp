@@ -1,0 +1,106 @@
+// Enter and Escape in a form press its default and cancel buttons, as in a dialog; the
+// focused control's own key event comes first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ToolkitTestSupport.h"
+#include "toolkit/Button.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Label.h"
+
+namespace {
+class DialogKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application().Initialize();
+    TEditArgs edit;
+    edit.Name = "edValue";
+    edit.Width = 200, edit.Height = 33;
+    Edit = std::make_unique<TEdit>(&Dialog, edit);
+    Ok = std::make_unique<TButton>(&Dialog, ButtonArgs("btnOK", "OK", 0, mrOK));
+    Cancel = std::make_unique<TButton>(&Dialog, ButtonArgs("btnCancel", "Cancel", 130, mrCancel));
+  }
+
+  static TButtonArgs ButtonArgs(const char* name, const char* text, int left, TModalResult result) {
+    TButtonArgs args;
+    args.Name = name;
+    args.Text = text;
+    args.Left = left, args.Top = 50, args.Width = 120, args.Height = 35;
+    args.Default = result == mrOK;
+    args.Cancel = result == mrCancel;
+    args.ModalResult = result;
+    return args;
+  }
+
+  TModalResult RunWithKey(WORD key) {
+    Application().QueueAsyncCall([this, key] { PostMessageW(Edit->Handle(), WM_KEYDOWN, key, 0); });
+    return Dialog.ShowModal();
+  }
+
+  TForm96 Dialog{ClientArgs(300, 120, "Keys")};
+  std::unique_ptr<TEdit> Edit;
+  std::unique_ptr<TButton> Ok, Cancel;
+};
+}  // namespace
+
+TEST_F(DialogKeysTest, EnterPressesTheDefaultButtonAfterTheEditSawIt) {
+  std::vector<std::string> seen;
+  Edit->OnKeyDown = [&](WORD& key, TShiftState) { seen.push_back("edit " + std::to_string(key)); };
+  Ok->OnClick = [&] { seen.push_back("ok"); };
+  EXPECT_EQ(RunWithKey(VK_RETURN), mrOK);
+  EXPECT_EQ(seen, (std::vector<std::string>{"edit 13", "ok"}));
+}
+
+TEST_F(DialogKeysTest, EscapePressesTheCancelButton) { EXPECT_EQ(RunWithKey(VK_ESCAPE), mrCancel); }
+
+TEST_F(DialogKeysTest, ClosingTheWindowEndsItAsCancel) {
+  Application().QueueAsyncCall([this] { PostMessageW(Dialog.Handle(), WM_CLOSE, 0, 0); });
+  EXPECT_EQ(Dialog.ShowModal(), mrCancel);
+  EXPECT_FALSE(Dialog.Visible());
+}
+
+TEST(LabelTest, AutoSizedLabelTakesItsTextsWidthAndKeepsItsCentreWhenCentred) {
+  Application().Initialize();
+  TForm96 form(ClientArgs(400, 200));
+  TLabelArgs args;
+  args.Name = "lbColorCaptureKeys";
+  args.Left = 100, args.Top = 10, args.Width = 200, args.Height = 30;
+  args.Text = "Alt+X";
+  TLabel left(&form, args);
+  args.Name = "lbCentred";
+  args.Alignment = taCenter;
+  TLabel centred(&form, args);
+  form.Handle();
+  TRect a = left.BoundsRect(), b = centred.BoundsRect();
+  EXPECT_EQ(a.Left, form.Scale(100));
+  EXPECT_GT(a.Width(), 0);
+  EXPECT_LT(a.Width(), form.Scale(200));
+  EXPECT_EQ(b.Width(), a.Width());
+  EXPECT_NEAR(b.Left + b.Width() / 2, form.Scale(100) + form.Scale(200) / 2, 1);
+  int before = a.Width();
+  left.SetText("Shift+Ctrl+Alt+F12");
+  EXPECT_GT(left.Width(), before);
+}
+
+TEST(TabOrderTest, TabGoesThroughTheControlsByTheirTabOrder) {
+  Application().Initialize();
+  TForm96 form(ClientArgs(300, 200));
+  auto edit = [&form](const char* name, int top, int tabOrder) {
+    TEditArgs args;
+    args.Name = name;
+    args.Top = top, args.Width = 200, args.Height = 33;
+    args.TabOrder = tabOrder;
+    return std::make_unique<TEdit>(&form, args);
+  };
+  auto last = edit("edLast", 0, 2);
+  auto first = edit("edFirst", 40, 0);
+  auto loose = edit("edLoose", 80, -1);
+  auto second = edit("edSecond", 120, 1);
+  HWND window = form.Handle();
+  HWND tab = GetNextDlgTabItem(window, nullptr, FALSE);
+  std::vector<HWND> order;
+  for (int i = 0; i < 4; ++i, tab = GetNextDlgTabItem(window, tab, FALSE)) order.push_back(tab);
+  EXPECT_EQ(order, (std::vector<HWND>{first->Handle(), second->Handle(), last->Handle(), loose->Handle()}));
+}

@@ -276,7 +276,8 @@ void TApplication::RouteActivation() {
 }
 
 void TApplication::RouteTimer() {
-  if (FRouteTarget && IsWindow(FRouteTarget) && GetForegroundWindow() != FRouteTarget && FRouteAttempts-- > 0) {
+  if (FRouteTarget && IsWindow(FRouteTarget) && GetForegroundWindow() != FRouteTarget &&
+      FRouteAttempts-- > 0) {
     SetForegroundWindow(FRouteTarget);
     return;
   }

@@ -249,8 +249,8 @@ void TControl::SetFontColor(TColor color) {
 }
 
 bool TControl::ShowsParentBackground() const {
-  return FKind == TControlKind::Label || FKind == TControlKind::RadioButton || FKind == TControlKind::CheckBox ||
-         FKind == TControlKind::GroupBox || FKind == TControlKind::Button;
+  return FKind == TControlKind::Label || FKind == TControlKind::RadioButton ||
+         FKind == TControlKind::CheckBox || FKind == TControlKind::GroupBox || FKind == TControlKind::Button;
 }
 
 TColor TControl::DrawnColor() const {

@@ -86,6 +86,8 @@ class TForm : public TWinControl {
 
   // Pixels, screen coordinates.
   TRect BoundsRect() const;
+  int Width() const { return BoundsRect().Width(); }
+  int Height() const { return BoundsRect().Height(); }
   void SetBoundsRect(const TRect& pixels);
   void SetClientSize(int width, int height);
   void SetMinSize(int width, int height);

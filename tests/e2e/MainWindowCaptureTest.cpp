@@ -43,6 +43,20 @@ TEST_F(MainWindowCaptureTest, AltXCapturesIntoTheTopOfTheListAndShowsTheDistance
   EXPECT_EQ(ControlText("edCurrentColor"), "FF8000");
 }
 
+TEST_F(MainWindowCaptureTest, ACaptureHotkeyHeldByAnotherProgramIsSilentAtStartUp) {
+  TBackgroundDriver holder({"hold-hotkey", "alt", "X", "60"});
+  ASSERT_TRUE(holder.Ready().Flag("registered"));
+  FTintwell.Place("Tintwell.ini", Settings());
+  Start();
+  EXPECT_FALSE(WaitUntil([&] { return !FDriver.Windows("#32770", "*").empty(); }, std::chrono::seconds(1)))
+      << "a message box came up";
+  // The window works without that hotkey.
+  Desktop::SetRootColour("#123456");
+  MoveMouseAndWaitPosition(50, 60);
+  FDriver.Post(FMain.Hwnd, "WM_USER+101");
+  EXPECT_TRUE(WaitListSize(1));
+}
+
 TEST_F(MainWindowCaptureTest, CaptureMessageWithAutoCopyPutsTheCodeOnTheClipboard) {
   FTintwell.Place("Tintwell.ini", Settings("AutoCopy=1\r\nShowCssCode=1\r\nColorChart=1\r\n"));
   Start();
@@ -124,6 +138,18 @@ TEST_F(MainWindowCaptureTest, MouseClickCaptureTakesOtherWindowsAndPaintBoxesOnl
   ASSERT_TRUE(WaitListSize(2));
   EXPECT_FALSE(WaitUntil([&] { return ListColours().size() > 2; }, std::chrono::milliseconds(500)))
       << "the list box click captured";
+
+  // The menu bar, and an item of the notation's drop-down list: no capture either.
+  Desktop::ClickAt(FMain.ClientX + 20, FMain.ClientY - 8);
+  Desktop::Key("Escape");
+  Desktop::Key("Escape");
+  const TWindowInfo notation = FDriver.Info(Control("cmbDisplayType"));
+  Desktop::ClickAt(notation.X + notation.W / 2, notation.Y + notation.H / 2);
+  Desktop::ClickAt(notation.X + notation.W / 2, notation.Y + notation.H + 20);
+  EXPECT_TRUE(WaitUntil([&] { return FDriver.Combo(Control("cmbDisplayType")).Selected == 1; }))
+      << "the drop-down list was not used";
+  EXPECT_FALSE(WaitUntil([&] { return ListColours().size() > 2; }, std::chrono::milliseconds(500)))
+      << "a click on the program's own menu or drop-down list captured";
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ class TMainWindowTest : public TE2ETest {
     std::string position = "[";
     position.append(std::to_string(x)).append(", ").append(std::to_string(y)).append("]");
     ASSERT_TRUE(WaitText("lbPosition", position)) << "the position label did not follow the mouse";
+    // A busy Wine may hand a stale pointer position to the next input event; wait until the
+    // server itself has the new one.
+    ASSERT_TRUE(WaitUntil([&] {
+      const TFields cursor = FDriver.Call({"cursor"}).at(0);
+      return cursor.Number("x") == x && cursor.Number("y") == y;
+    })) << "the pointer position did not reach the Wine server";
   }
 
   // Ends the program as the user does, so it writes its settings and stored list.

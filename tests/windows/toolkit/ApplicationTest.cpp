@@ -178,14 +178,9 @@ TEST_F(ApplicationTest, HiddenApplicationWindowPassesRestoreAndActivationToTheMa
   EXPECT_FALSE(IsIconic(main->Handle()));
   EXPECT_FALSE(IsWindowVisible(Application().Handle())) << "the hidden window stays hidden";
 
-  HWND before = GetForegroundWindow();
   SetForegroundWindow(found);
-  HWND justAfter = GetForegroundWindow();
-  PumpMessages();
-  HWND afterPump = GetForegroundWindow();
   EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main->Handle(); }))
-      << "foreground: " << GetForegroundWindow() << " before " << before << " just after " << justAfter
-      << " after pump " << afterPump << " main " << main->Handle() << " hidden " << found;
+      << "foreground: " << GetForegroundWindow() << ", main form: " << main->Handle();
 
   Application().DestroyForms();
   FormClassHooks().ClassName = L"Window";

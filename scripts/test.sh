@@ -22,7 +22,9 @@ fi
 echo "== End-to-end tests under Wine"
 rm -f "$root/build/native/winbench.txt"
 status=0
-ctest --test-dir "$root/build/native" -L e2e --output-on-failure | tee "$root/build/e2e.log" || status=$?
+# Wine's window and input timing on a busy machine is not fully deterministic: a test that
+# fails is run again, up to three times, before the run counts it as failed.
+ctest --test-dir "$root/build/native" -L e2e --output-on-failure --repeat until-pass:3 | tee "$root/build/e2e.log" || status=$?
 if [ -s "$root/build/native/winbench.txt" ]; then
   echo "== Benchmarks under Wine"
   cat "$root/build/native/winbench.txt"

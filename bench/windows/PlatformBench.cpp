@@ -4,34 +4,22 @@
 
 #include <cstdio>
 
+#include "WinBench.h"
 #include "platform/windows/ColorSampler.h"
 #include "toolkit/Canvas.h"
 
 namespace {
 
-double Seconds() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / frequency;
-}
-
 template <typename TCall>
 void Measure(const char* label, int calls, TCall call) {
   call();  // the first read may set up the connection to the display
-  const double start = Seconds();
+  const double start = BenchSeconds();
   for (int i = 0; i < calls; ++i) call();
-  const double perCall = (Seconds() - start) / calls * 1e6;
+  const double perCall = (BenchSeconds() - start) / calls * 1e6;
   std::printf("%s: %.1f us per call (%d calls)\n", label, perCall, calls);
 }
 
-}  // namespace
-
-int main() {
+void RunPlatformBench() {
   OSWin::TColorSampler sampler;
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
@@ -70,5 +58,8 @@ int main() {
   DeleteObject(bitmap);
   DeleteDC(memory);
   (void)sink;
-  return 0;
 }
+
+}  // namespace
+
+const TWinBench kPlatformBench("platform", RunPlatformBench);

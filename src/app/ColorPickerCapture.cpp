@@ -129,5 +129,4 @@ void TfmColorPicker::acHotkeysExecute() {
 
 void TfmColorPicker::UpdateHotkeyHint() {
   edCurrentColor->SetTextHint(ShortCutToText(FHotkey));
-  edCurrentColor->Invalidate();  // an empty box shows the new hint only when drawn again
 }

@@ -14,8 +14,8 @@ void TfmColorPicker::TranslateUI() {
   UpdateHotkeyHint();
 }
 
-// The language window comes with the tool windows; the message only has to arrive.
-void TfmColorPicker::WMSelectLanguage() {}
+// Posted at start when the stored language could not be set.
+void TfmColorPicker::WMSelectLanguage() { SelectLanguage(); }
 
 void TfmColorPicker::ApplyStayOnTop() { SetStayOnTop(acStayOnTop->Checked()); }
 

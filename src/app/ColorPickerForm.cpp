@@ -55,6 +55,7 @@ TfmColorPicker::TfmColorPicker() : TForm(ColorPickerArgs()) {
   CreateActions();
   CreateMenus();
   CreateControls();
+  BindListCommands();
   FEntries = std::make_unique<TListBoxEntries>(*lbDraw);
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

@@ -38,6 +38,8 @@ constexpr UINT WM_CAPTURECOLOR = WM_USER + 101;
 inline constexpr char kPartnerLinkCaption[] = "Discover more apps on our partner's website";
 
 class TfmColorPicker : public TForm {
+  friend struct TColorPickerProbe;  // the in-process benchmark times the sampling loop
+
  public:
   TfmColorPicker();
   ~TfmColorPicker() override;
@@ -111,12 +113,31 @@ class TfmColorPicker : public TForm {
 
   // Colour list (ColorPickerList.cpp).
   int GetSelectedIndex() const;
-  void lbDrawDrawItem(TCanvas& canvas, int index, const TRect& rect);
+  void lbDrawDrawItem(TCanvas& canvas, int index, const TRect& rect, bool selected);
   void lbDrawClick();
   void InvalidateColorList();
   void EnabledAtAllTimes(TAction& action);
   void EnabledWhenHistoryNonEmpty(TAction& action);
   void EnabledWhenHistoryItemSelected(TAction& action);
+
+  // List commands, double-click edit, Delete key and drag (ColorPickerListCommands.cpp).
+  void BindListCommands();
+  void DeleteSelectedColors();
+  void acDeleteExecute();
+  void acClearExecute();
+  void acCopyExecute();
+  void acCommentExecute();
+  void lbDrawDblClick();
+  void lbDrawKeyDown(WORD key);
+  void lbDrawStartDrag();
+  void lbDrawDragDrop(int x, int y);
+
+  // Opening and saving colour lists (ColorPickerFiles.cpp).
+  void acOpenExecute();
+  void acSaveExecute();
+  void OpenColorList(const std::string& fileName);
+  // Replaces the list and the comments by the file's; the error-box text, empty on success.
+  std::string ReadColorListFile(const std::filesystem::path& fileName);
 
   // Mixing sliders, gradient and harmonies (ColorPickerMixing.cpp).
   void UpdateMixingSliders();
@@ -137,6 +158,15 @@ class TfmColorPicker : public TForm {
   void acHelpExecute();
   void lbVelmoraClick();
   void acTextUpdate(TAction& action);
+
+  // Commands that open the tool windows (ColorPickerToolWindows.cpp).
+  std::string GetProductVersion() const;
+  void acAboutExecute();
+  void SelectLanguage();
+  void ShowColorWheels(bool ryb);
+  void acRGBWheelExecute();
+  void acRYBWheelExecute();
+  void acTextExecute();
 
   // Actions, in the list's order.
   TActionList alMain{this};

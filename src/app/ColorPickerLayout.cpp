@@ -36,16 +36,6 @@ TLabelArgs LabelAt(const char* name, int left, int top, const char* caption,
   return args;
 }
 
-// The live labels change their text ten times a second; a fixed box up to the lens keeps
-// long codes whole.
-TLabelArgs LiveLabelAt(const char* name, int top, const char* caption) {
-  TLabelArgs args = LabelAt(name, 10, top, caption);
-  args.Width = 150;
-  args.Height = 24;
-  args.AutoSize = false;
-  return args;
-}
-
 TScrollBarArgs SliderAt(const char* name, int top) {
   TScrollBarArgs args;
   static_cast<TControlArgs&>(args) = At(name, 163, top, 427, 24, akLeft | akRight | akBottom);
@@ -101,13 +91,17 @@ void TfmColorPicker::CreateActions() {
   acCopy = AddAction(command("acCopy", "Copy to Clipboard", "Color Operations", selected));
   acDelete = AddAction(command("acDelete", "Delete Colour", "Color Operations", selected));
   acComment = AddAction(command("acComment", "Comment Colour", "Color Operations", selected));
-  acText = AddAction(command("acText", "Text", "Tools", [this](TAction& a) { acTextUpdate(a); }));
+  acText = AddAction(command(
+      "acText", "Text", "Tools", [this](TAction& a) { acTextUpdate(a); },
+      [this](TAction&) { acTextExecute(); }));
   acSave = AddAction(command("acSave", "Save As...", "History", nonEmpty));
   acClear = AddAction(command("acClear", "Clear All", "History", nonEmpty));
   acOpen = AddAction(command("acOpen", "Open", "History", always));
-  acRGBWheel = AddAction(command("acRGBWheel", "RGB", "Tools", always, {}, kFixed));
-  acRYBWheel = AddAction(command("acRYBWheel", "RYB", "Tools", always, {}, kFixed));
-  acAbout = AddAction(command("acAbout", "About", "Help", always));
+  acRGBWheel = AddAction(command(
+      "acRGBWheel", "RGB", "Tools", always, [this](TAction&) { acRGBWheelExecute(); }, kFixed));
+  acRYBWheel = AddAction(command(
+      "acRYBWheel", "RYB", "Tools", always, [this](TAction&) { acRYBWheelExecute(); }, kFixed));
+  acAbout = AddAction(command("acAbout", "About", "Help", always, [this](TAction&) { acAboutExecute(); }));
   acShowCss = AddAction(
       option("acShowCss", "Show CSS Code", "Options", 0, always, [this](TAction&) { RefreshColorCodes(); }));
   acHotkeys =
@@ -125,7 +119,7 @@ void TfmColorPicker::CreateActions() {
   acStayOnTop = AddAction(
       option("acStayOnTop", "Stay on Top", "Options", 0, always, [this](TAction&) { ApplyStayOnTop(); }));
   acLanguage = AddAction(command(
-      "acLanguage", "Language", "Options", always, [this](TAction&) { WMSelectLanguage(); }, kFixed));
+      "acLanguage", "Language", "Options", always, [this](TAction&) { SelectLanguage(); }, kFixed));
   acHelp = AddAction(command("acHelp", "Online Help", "Help", always, [this](TAction&) { acHelpExecute(); }));
   acNumberOfColors6 =
       AddAction(option("acNumberOfColors6", "6", "Tools", kGroupWheelSize, always, {}, kFixed));
@@ -233,8 +227,8 @@ void TfmColorPicker::CreateControls() {
   list.DragAutomatic = true;
   list.PopupMenu = pmColorOperations.get();
   lbDraw = std::make_unique<TListBox>(this, list);
-  lbDraw->OnDrawItem = [this](TCanvas& c, int index, const TRect& r, TOwnerDrawState) {
-    lbDrawDrawItem(c, index, r);
+  lbDraw->OnDrawItem = [this](TCanvas& c, int index, const TRect& r, TOwnerDrawState state) {
+    lbDrawDrawItem(c, index, r, state.Selected);
   };
   lbDraw->OnClick = [this] { lbDrawClick(); };
 
@@ -278,9 +272,9 @@ void TfmColorPicker::CreateControls() {
 
   pbColor = std::make_unique<TPaintBox>(this, At("pbColor", 10, 7, 144, 76));
   pbColor->OnPaint = [this](TCanvas& c) { pbColorPaint(c); };
-  lbColor = std::make_unique<TLabel>(this, LiveLabelAt("lbColor", 88, "Color"));
-  lbPosition = std::make_unique<TLabel>(this, LiveLabelAt("lbPosition", 112, "Position"));
-  lbDist = std::make_unique<TLabel>(this, LiveLabelAt("lbDist", 137, "|0, 0|"));
+  lbColor = std::make_unique<TLabel>(this, LabelAt("lbColor", 10, 88, "Color"));
+  lbPosition = std::make_unique<TLabel>(this, LabelAt("lbPosition", 10, 112, "Position"));
+  lbDist = std::make_unique<TLabel>(this, LabelAt("lbDist", 10, 137, "|0, 0|"));
   pbZoom = std::make_unique<TPaintBox>(this, At("pbZoom", 163, 7, 151, 151));
   pbZoom->OnPaint = [this](TCanvas& c) { pbZoomPaint(c); };
 

@@ -1,5 +1,7 @@
 // The colour list: its rows, the click that picks an entry's colour, the deferred repaint
 // after a capture and the enable rules of the actions.
+#include <algorithm>
+
 #include "app/ColorPickerForm.h"
 #include "app/ListBoxEntries.h"
 #include "app/model/ListCommands.h"
@@ -9,12 +11,18 @@ int TfmColorPicker::GetSelectedIndex() const {
   return ::GetSelectedIndex(lbDraw->Count(), [this](int index) { return lbDraw->Selected(index); });
 }
 
-// The row's state is not consulted: a selected row looks like any other.
-void TfmColorPicker::lbDrawDrawItem(TCanvas& canvas, int index, const TRect& rect) {
+// The list commands act on the selected entry, so its row carries a frame in the row's
+// text colour (a colour-filled row hides the system's highlight).
+void TfmColorPicker::lbDrawDrawItem(TCanvas& canvas, int index, const TRect& rect, bool selected) {
   const TColor color = FEntries->Color(index);
   canvas.FillRect(rect, color & 0xFFFFFF);
   const std::string code = ColorToCode(color, false);
   const TColor textColor = ContrastTextColor(RGBFromColor(color));
+  if (selected) {
+    const int thickness = std::max(2, MulDiv(2, PixelsPerInch(), 96));
+    for (int i = 0; i < thickness; ++i)
+      canvas.FrameRect({rect.Left + i, rect.Top + i, rect.Right - i, rect.Bottom - i}, textColor);
+  }
   HFONT font = lbDraw->FontHandle();
   constexpr UINT kFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
   TRect text = rect;

@@ -88,7 +88,7 @@ void TfmColorPicker::SaveSettings() {
 // A missing stored list is no error; an unreadable one is reported, and the list then stays
 // empty and is not written over at exit.
 void TfmColorPicker::LoadStoredList() {
-  const std::string error = OpenColorList(StoredListPath(ExecutablePath()), *FEntries, *FColorComments);
+  const std::string error = ReadColorListFile(StoredListPath(ExecutablePath()));
   if (error.empty()) return;
   FStoredListFailed = true;
   ShowMessageBox(nullptr, error, "", MB_ICONERROR);

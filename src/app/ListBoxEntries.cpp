@@ -1,5 +1,7 @@
 #include "app/ListBoxEntries.h"
 
+#include <windows.h>
+
 #include "app/model/ListCommands.h"
 
 // The program writes every entry's text itself, so reading it back cannot fail; the object
@@ -15,4 +17,13 @@ void TListBoxEntries::Insert(int index, TColor color) { FList.Insert(index, Colo
 
 void TListBoxEntries::SetColor(int index, TColor color) {
   FList.SetItem(index, ColorEntryText(color), color);
+}
+
+TListBoxUpdate::TListBoxUpdate(TListBox& list) : FList(list) {
+  SendMessageW(FList.Handle(), WM_SETREDRAW, FALSE, 0);
+}
+
+TListBoxUpdate::~TListBoxUpdate() {
+  SendMessageW(FList.Handle(), WM_SETREDRAW, TRUE, 0);
+  FList.Invalidate();
 }

@@ -21,3 +21,16 @@ class TListBoxEntries : public TColorEntries {
  private:
   TListBox& FList;
 };
+
+// Holds the list box's drawing and scroll-bar updates while many entries come and go (a
+// file of thousands of colours), and redraws it once at the end.
+class TListBoxUpdate {
+ public:
+  explicit TListBoxUpdate(TListBox& list);
+  ~TListBoxUpdate();
+  TListBoxUpdate(const TListBoxUpdate&) = delete;
+  TListBoxUpdate& operator=(const TListBoxUpdate&) = delete;
+
+ private:
+  TListBox& FList;
+};

@@ -5,6 +5,7 @@
 #include "app/ColorPickerForm.h"
 #include "app/ProductName.h"
 #include "lang/LanguageModule.h"
+#include "platform/OSUtil.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -31,6 +32,9 @@ void RunApplication() {
 int ProgramMain() {
   InitLanguageModule();
   if (!ActivateRunningInstance()) RunApplication();
+  // Finalisation in reverse order of initialisation, after the forms are gone: the
+  // operating-system services object first, the catalogue last.
+  DoneOSUtil();
   DoneLanguageModule();
   return 0;
 }

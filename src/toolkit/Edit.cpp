@@ -28,6 +28,8 @@ void TEdit::SetTextHint(std::string_view hint) {
   if (!HandleAllocated()) return;
   std::wstring wide = Widen(FTextHint);
   SendMessageW(WindowHandle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+  // Wine does not redraw an empty box for a new hint by itself.
+  InvalidateRect(WindowHandle(), nullptr, TRUE);
 }
 
 void TEdit::SetMaxLength(int length) {

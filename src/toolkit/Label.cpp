@@ -1,7 +1,45 @@
 #include "toolkit/Label.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "toolkit/GdiObjects.h"
 #include "toolkit/WinString.h"
+
+namespace {
+
+// The width that a single line really covers when drawn: the advance widths, or further
+// where the glyphs reach beyond them (overhangs; and Wine draws some fonts a few pixels
+// wider than its text extents say, which cut the last character of a code).
+int DrawnTextWidth(HDC reference, HFONT font, const std::wstring& text, int extentWidth, int lineHeight) {
+  const int width = extentWidth + lineHeight + 8;  // room for any overhang
+  const int height = std::max(lineHeight, 1);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  TBitmapHandle bitmap(CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  TMemoryDC dc(reference);
+  if (!bitmap || !bits || !dc.Get()) return extentWidth;
+  TSelectObject selectBitmap(dc.Get(), bitmap.Get());
+  TSelectObject selectFont(dc.Get(), font);
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  std::fill(pixels, pixels + static_cast<std::size_t>(width) * height, 0xFFFFFFu);
+  SetBkMode(dc.Get(), TRANSPARENT);
+  SetTextColor(dc.Get(), RGB(0, 0, 0));
+  TextOutW(dc.Get(), 0, 0, text.c_str(), static_cast<int>(text.size()));
+  GdiFlush();
+  for (int x = width - 1; x >= extentWidth; --x)
+    for (int y = 0; y < height; ++y)
+      if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFFu) != 0xFFFFFFu) return x + 1;
+  return extentWidth;
+}
+
+}  // namespace
 
 TLabel::TLabel(TWinControl* parent, const TLabelArgs& args)
     : TControl(parent, TControlKind::Label, args),
@@ -60,7 +98,7 @@ void TLabel::AdjustSize() {
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, format);
   TRect wanted = bounds;
   if (!FWordWrap) {
-    int width = r.right - r.left;
+    int width = DrawnTextWidth(dc.Get(), FontHandle(), text, r.right - r.left, r.bottom - r.top);
     // Centred and right-aligned labels keep their centre or right edge.
     if (FAlignment == taCenter)
       wanted.Left += (bounds.Width() - width) / 2;

@@ -1,6 +1,7 @@
 #include "tools/AboutForm.h"
 
 #include "toolkit/OpenURL.h"
+#include "tools/ToolButton.h"
 #include "tools/ToolText.h"
 
 namespace {
@@ -10,7 +11,6 @@ constexpr TColor kLinkColor = 15963681;  // $F39621, a blue
 // Design units (144 pixels per inch).
 constexpr int kClientHeight = 202;
 constexpr int kBorderWidth = 10;
-constexpr int kButtonHeight = 44;
 constexpr int kIconSize = 48;
 
 TFormArgs AboutArgs() {
@@ -73,16 +73,9 @@ void TfmAbout::CreateControls() {
   LabelWww->SetFontColor(kLinkColor);
   LabelWww->OnClick = [this] { LabelWwwClick(); };
 
-  TButtonArgs ok;
-  ok.Name = "ButtonOk";
-  ok.Text = "&OK";  // stays English in every language
-  ok.ModalResult = mrOK;
-  ok.AutoSize = true;
-  ok.MinWidth = 120;
-  ok.Left = 120;
-  ok.Top = kClientHeight - 2 * kBorderWidth - kButtonHeight;
-  ok.Width = 120;
-  ok.Height = kButtonHeight;
+  // "&OK" stays English in every language.
+  TButtonArgs ok =
+      ToolButtonArgs("ButtonOk", "&OK", mrOK, 120, kClientHeight - 2 * kBorderWidth - kToolButtonHeight);
   ok.Anchors = akLeft | akBottom;
   ButtonOk = std::make_unique<TButton>(Panel1.get(), ok);
 }

@@ -3,14 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "tools/ToolButton.h"
 #include "tools/ToolText.h"
 #include "tools/model/HotKeyRecording.h"
 
 namespace {
 
 // Design units (144 pixels per inch).
-constexpr int kButtonHeight = 44;
-constexpr int kButtonMinWidth = 120;
 constexpr int kButtonGap = 12;
 
 TFormArgs HotKeyArgs() {
@@ -47,17 +46,7 @@ TLabelArgs KeysLabelArgs(const char* name) {
 }
 
 TButtonArgs DialogButtonArgs(const char* name, const char* caption, TModalResult result, int left) {
-  TButtonArgs args;
-  args.Name = name;
-  args.Text = caption;
-  args.ModalResult = result;
-  args.Cancel = result == mrCancel;
-  args.AutoSize = true;
-  args.MinWidth = kButtonMinWidth;
-  args.Left = left;
-  args.Top = 412 - 2 * 10 - kButtonHeight;
-  args.Width = kButtonMinWidth;
-  args.Height = kButtonHeight;
+  TButtonArgs args = ToolButtonArgs(name, caption, result, left, 412 - 2 * 10 - kToolButtonHeight);
   args.Anchors = akLeft | akBottom;
   return args;
 }
@@ -106,10 +95,10 @@ void TfmHotKey::CreateControls() {
 
   // The pair centred at the bottom, OK on the left.
   const int inner = 408 - 2 * 10;
-  const int left = (inner - 2 * kButtonMinWidth - kButtonGap) / 2;
+  const int left = (inner - 2 * kToolButtonWidth - kButtonGap) / 2;
   btnOK = std::make_unique<TButton>(this, DialogButtonArgs("btnOK", "OK", mrOK, left));
   btnCancel = std::make_unique<TButton>(
-      this, DialogButtonArgs("btnCancel", "Cancel", mrCancel, left + kButtonMinWidth + kButtonGap));
+      this, DialogButtonArgs("btnCancel", "Cancel", mrCancel, left + kToolButtonWidth + kButtonGap));
 }
 
 void TfmHotKey::FormCreate() {

@@ -1,5 +1,7 @@
 #include "tools/SelectLanguageForm.h"
 
+#include "tools/ToolButton.h"
+
 namespace {
 
 TFormArgs SelectLanguageArgs() {
@@ -10,20 +12,6 @@ TFormArgs SelectLanguageArgs() {
   args.ClientHeight = 106;
   args.BorderStyle = bsDialog;
   args.Position = poOwnerFormCenter;
-  return args;
-}
-
-TButtonArgs OKButtonArgs(const char* name, const char* caption) {
-  TButtonArgs args;
-  args.Name = name;
-  args.Text = caption;
-  args.ModalResult = mrOK;
-  args.AutoSize = true;
-  args.MinWidth = 120;
-  args.Left = 337;
-  args.Top = 31;
-  args.Width = 120;
-  args.Height = 44;
   return args;
 }
 
@@ -40,7 +28,7 @@ TfmSelectLanguage::TfmSelectLanguage() : TForm(SelectLanguageArgs()) {
   list.DropDownCount = 20;
   cmbLanguage = std::make_unique<TComboBox>(this, list);
 
-  btnOK = std::make_unique<TButton>(this, OKButtonArgs("btnOK", "OK"));
+  btnOK = std::make_unique<TButton>(this, ToolButtonArgs("btnOK", "OK", mrOK, 337, 31));
 }
 
 TfmSelectLanguage::~TfmSelectLanguage() {

@@ -123,6 +123,7 @@ TEST_F(MainWindowCaptureTest, MouseClickCaptureTakesOtherWindowsAndPaintBoxesOnl
   FTintwell.Place("Tintwell.ini", Settings("MouseColorCapture=1\r\n"));
   TBackgroundDriver pattern({"show-colours", "100", "700", "100", "50", "2080C0"});
   Start();
+  WaitScreenColour(150, 720, "2080C0");
   FocusMain();
   MoveMouseAndWaitPosition(150, 720);
   Desktop::Click();

@@ -39,6 +39,7 @@ TEST_P(MainWindowAverageTest, AveragesTheSquareAroundThePoint) {
   FTintwell.Place("Tintwell.ini", Settings("PickingArea=" + std::to_string(GetParam().PickingArea) + "\r\n"));
   TBackgroundDriver pattern({"show-colours", "100", "700", "100", "50", "000000", "51,0,1,50,FFFFFF"});
   Start();
+  WaitScreenColour(151, 720, "FFFFFF");
   MoveMouseAndWaitPosition(150, 720);
   EXPECT_TRUE(WaitText("lbColor", GetParam().Code));
 }
@@ -67,6 +68,7 @@ TEST_P(MainWindowZoomTest, PageUpAndPageDownStepTheLens) {
   Start();
   FocusMain();
   for (const std::string& key : GetParam().Keys) Desktop::Key(key);
+  WaitKeysHandled();
   Close();
   const std::string expected = "ZoomState=" + std::to_string(GetParam().Expected) + "\r\n";
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find(expected), std::string::npos) << expected;

@@ -57,6 +57,22 @@ class TMainWindowTest : public TE2ETest {
 
   void FocusMain() { Desktop::Focus(FMain.XWindow); }
 
+  // Waits until the keys typed so far have been handled: input is handled in order, and
+  // Ctrl+Right visibly moves the cursor by one pixel.
+  void WaitKeysHandled() {
+    const long long x = FDriver.Call({"cursor"}).at(0).Number("x");
+    Desktop::Key("ctrl+Right");
+    ASSERT_TRUE(WaitUntil([&] { return FDriver.Call({"cursor"}).at(0).Number("x") == x + 1; }))
+        << "the keys were not handled";
+  }
+
+  // A pattern window of another program is on the screen only once X has mapped and
+  // painted it; sampling before that reads what was behind it.
+  void WaitScreenColour(int x, int y, const std::string& rrggbb) {
+    ASSERT_TRUE(WaitUntil([&] { return FDriver.Pixel(x, y) == rrggbb; }))
+        << "the screen at " << x << ", " << y << " never showed " << rrggbb;
+  }
+
   void MoveMouseAndWaitPosition(int x, int y) {
     // A move to where the pointer already is would wait for a motion that never comes.
     Desktop::MoveMouse(x + 5, y + 5);

@@ -20,6 +20,12 @@ class ProgramEntryTest : public TE2ETest {
     })) << "the other window did not come to the front";
   }
 
+  // Settings with a language, so the language choice of a first run does not open and hold
+  // the main window behind a modal window.
+  static void PlaceLanguageSetting(TTintwell& tintwell) {
+    tintwell.Place("Tintwell.ini", "[Main]\r\nLanguage=English\r\n");
+  }
+
   bool TintwellInFront(long long tintwellPid) {
     auto front = FDriver.Foreground();
     return front && front->Pid == tintwellPid;
@@ -75,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SecondStartTest,
 
 TEST_F(ProgramEntryTest, SecondStartRestoresTheMinimisedFirst) {
   TTintwell first;
+  PlaceLanguageSetting(first);
   first.Start();
   TWindowInfo main = first.WaitMainWindow(FDriver);
   FDriver.Post(main.Hwnd, "WM_SYSCOMMAND", kScMinimize);
@@ -111,6 +118,7 @@ class CloseTest : public ProgramEntryTest, public ::testing::WithParamInterface<
 
 TEST_P(CloseTest, ClosingTheMainWindowEndsTheProcessWithZero) {
   TTintwell tintwell;
+  PlaceLanguageSetting(tintwell);
   tintwell.Start();
   TWindowInfo main = tintwell.WaitMainWindow(FDriver);
 

@@ -17,6 +17,8 @@ done
 
 # Leftovers of a run that was not cleaned up.
 if [ -f "$run/env" ]; then "$here/session-stop.sh" "$run" || true; fi
+# A read-only folder test that was killed may have left its folder immutable.
+[ -d "$run/work" ] && chattr -R -i "$run/work" 2>/dev/null || true
 rm -rf "$run"
 mkdir -p "$run/logs"
 env_file=$run/env

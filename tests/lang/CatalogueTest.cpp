@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "LanguageTestSupport.h"
 #include "lang/Language.h"
 
 namespace {
@@ -261,12 +262,7 @@ TEST_F(ShippedCatalogue, LanguageNamesAreSortedIgnoringCase) {
 }
 
 TEST_F(ShippedCatalogue, TranslateOnTheShippedTexts) {
-  const struct {
-    const char* name;
-    const char* language;
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  const TTranslateCase cases[] = {
       {"English display value", "English", "Current Color", "Selected Colour"},
       {"display value maps back first", "English", "Selected Colour", "Selected Colour"},
       {"caption with dots", "German", "Save As...", "Speichern unter..."},
@@ -277,11 +273,7 @@ TEST_F(ShippedCatalogue, TranslateOnTheShippedTexts) {
       {"empty text", "Swedish", "", ""},
       {"text in no section", "Greek", "Language...", "Language..."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FLang.SetLanguage(c.language);
-    EXPECT_EQ(FLang.Translate(c.text), c.expected);
-  }
+  ExpectTranslations(FLang, cases);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LanguageTestSupport.h"
 #include "lang/Language.h"
 
 namespace {
@@ -96,12 +97,7 @@ class LanguageFixture : public ::testing::Test {
 };
 
 TEST_F(LanguageFixture, TranslateFollowsTheCurrentLanguage) {
-  const struct {
-    const char* name;
-    const char* language;
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  const TTranslateCase cases[] = {
       {"English display value", "English", "Current Color", "Selected Colour"},
       {"display value maps back to its key", "English", "Selected Colour", "Selected Colour"},
       {"German text of a key", "German", "Current Color", "Ausgew\xC3\xA4hlte Farbe"},
@@ -121,11 +117,7 @@ TEST_F(LanguageFixture, TranslateFollowsTheCurrentLanguage) {
       {"dots inside are part of the text", "German", "Save As... ", "Save As... "},
       {"keys match case exactly", "German", "save as", "save as"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FLang.SetLanguage(c.language);
-    EXPECT_EQ(FLang.Translate(c.text), c.expected);
-  }
+  ExpectTranslations(FLang, cases);
 }
 
 TEST_F(LanguageFixture, NoLanguageCurrentGivesTextUnchanged) {

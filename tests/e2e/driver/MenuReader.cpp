@@ -6,6 +6,10 @@
 
 std::vector<std::string> DescribeMenu(HWND window, const std::vector<int>& path) {
   HMENU menu = GetMenu(window);
+  // A popup menu that is open: its window (class "#32768") gives its menu.
+  wchar_t className[16] = {};
+  if (!menu && GetClassNameW(window, className, 16) && std::wstring(className) == L"#32768")
+    menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
   if (!menu) throw TDriverError("the window has no menu");
   for (int position : path) {
     menu = GetSubMenu(menu, position);

@@ -1,4 +1,5 @@
-// Describes the items of a window's menu bar or of one of its submenus as result lines.
+// Describes the items of a window's menu bar (or of an open popup menu's "#32768" window)
+// or of one of its submenus as result lines.
 // Menus belong to their process under Wine, so the driver runs this inside the window's
 // process through a hook (DriverHook.cpp) when it cannot read the menu itself.
 #pragma once

@@ -57,6 +57,17 @@ struct TPattern {
   std::vector<TColourRect> Rects;
 };
 
+// Reports the window and its X window, then runs its messages until it is closed.
+void ServeShownWindow(HWND window, const TLineSink& out) {
+  auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+  out(Join({Field("hwnd", FormatWindow(window)), Field("xid", static_cast<long long>(xid))}));
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* pattern = reinterpret_cast<TPattern*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
@@ -110,13 +121,7 @@ void ShowColoursCommand(const TArgs& args, const TLineSink& out) {
   ShowWindow(window, SW_SHOWNOACTIVATE);
   UpdateWindow(window);
   GdiFlush();
-  auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
-  out(Join({Field("hwnd", FormatWindow(window)), Field("xid", static_cast<long long>(xid))}));
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  ServeShownWindow(window, out);
 }
 
 LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -186,13 +191,7 @@ void ShowWindowCommand(const TArgs& args, const TLineSink& out) {
   if (withControls) AddSampleControls(window);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
-  out(Join({Field("hwnd", FormatWindow(window)), Field("xid", static_cast<long long>(xid))}));
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  ServeShownWindow(window, out);
 }
 
 constexpr TCommand kCommands[] = {

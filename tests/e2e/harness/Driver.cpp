@@ -33,6 +33,16 @@ TWindowInfo ToWindowInfo(const TFields& fields) {
   return info;
 }
 
+// Starts the driver on words in the session's prefix: it answers through pipes, and its
+// errors go to the session's log.
+std::unique_ptr<TProcess> StartDriver(const std::vector<std::string>& words) {
+  const TSession& session = TSession::Get();
+  TProcessOptions options;
+  options.Pipes = true;
+  options.OutputFile = session.WorkDir() + "/driver-errors.log";
+  return std::make_unique<TProcess>(session.WineCommand(session.DriverExe(), words), options);
+}
+
 }  // namespace
 
 std::string FormatHandle(THandle window) {
@@ -42,11 +52,7 @@ std::string FormatHandle(THandle window) {
 }
 
 TDriver::TDriver() {
-  const TSession& session = TSession::Get();
-  TProcessOptions options;
-  options.Pipes = true;
-  options.OutputFile = session.WorkDir() + "/driver-errors.log";
-  FProcess = std::make_unique<TProcess>(session.WineCommand(session.DriverExe(), {"serve"}), options);
+  FProcess = StartDriver({"serve"});
   auto line = FProcess->ReadLine(kReplyTimeout);
   if (!line || *line != "ready") throw std::runtime_error("the driver did not start");
 }
@@ -236,11 +242,7 @@ void TDriver::SetCursor(int x, int y) { Call({"set-cursor", std::to_string(x), s
 
 TBackgroundDriver::TBackgroundDriver(const std::vector<std::string>& words,
                                      std::chrono::milliseconds timeout) {
-  const TSession& session = TSession::Get();
-  TProcessOptions options;
-  options.Pipes = true;
-  options.OutputFile = session.WorkDir() + "/driver-errors.log";
-  FProcess = std::make_unique<TProcess>(session.WineCommand(session.DriverExe(), words), options);
+  FProcess = StartDriver(words);
   auto line = FProcess->ReadLine(timeout);
   if (!line) throw std::runtime_error("the background driver (" + words.at(0) + ") did not get ready");
   FReady = TFields(*line);

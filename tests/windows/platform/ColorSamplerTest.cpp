@@ -104,13 +104,7 @@ TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {
 
   SelectObject(memory, old);
   std::vector<std::uint32_t> out(kCanvasSize * kCanvasSize);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kCanvasSize;
-  info.bmiHeader.biHeight = -kCanvasSize;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = PlatformTest::TopDownBitmapInfo(kCanvasSize, kCanvasSize);
   ASSERT_EQ(GetDIBits(memory, bitmap, 0, kCanvasSize, out.data(), &info, DIB_RGB_COLORS), kCanvasSize);
   DeleteObject(bitmap);
   DeleteDC(memory);
@@ -118,8 +112,7 @@ TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {
   int wrong = 0;
   for (int y = 0; y < kCanvasSize; ++y) {
     for (int x = 0; x < kCanvasSize; ++x) {
-      const std::uint32_t p = out[y * kCanvasSize + x];
-      const TColor got = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+      const TColor got = PlatformTest::SwapRedBlue(out[y * kCanvasSize + x]);
       const TColor expected = x < 100 && y < 100 ? pattern.At(10 + x / 10, 10 + y / 10) : kMarker;
       if (got != expected && ++wrong <= 5)
         ADD_FAILURE() << "canvas (" << x << ", " << y << "): " << std::hex << got << " instead of "

@@ -16,6 +16,23 @@ inline std::uint32_t Rgb(int r, int g, int b) {
          (static_cast<std::uint32_t>(b) << 16);
 }
 
+// Describes rows of 32-bit pixels, top row first, as GDI reads and writes them.
+inline BITMAPINFO TopDownBitmapInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// DIB pixels are BGRA; colour values keep red in the low byte. The swap goes either way.
+inline std::uint32_t SwapRedBlue(std::uint32_t pixel) {
+  return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);
+}
+
 // Runs the message loop until the condition holds or the time is up.
 inline bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
@@ -40,19 +57,12 @@ inline std::vector<std::uint32_t> ReadScreen(int left, int top, int width, int h
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
   SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(width, height);
   GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
   DeleteObject(bitmap);
   DeleteDC(memory);
   DeleteDC(screen);
-  // DIB pixels are BGRA; colour values keep red in the low byte.
-  for (auto& p : pixels) p = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+  for (auto& p : pixels) p = SwapRedBlue(p);
   return pixels;
 }
 
@@ -61,10 +71,7 @@ class TPatternWindow {
  public:
   TPatternWindow(int left, int top, int width, int height, std::vector<std::uint32_t> colours)
       : FWidth(width), FHeight(height), FBits(colours.size()), FColours(std::move(colours)) {
-    for (size_t i = 0; i < FColours.size(); ++i) {
-      const std::uint32_t c = FColours[i];
-      FBits[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    }
+    for (size_t i = 0; i < FColours.size(); ++i) FBits[i] = SwapRedBlue(FColours[i]);
     static const bool registered = [] {
       WNDCLASSEXW wc{};
       wc.cbSize = sizeof(wc);
@@ -114,13 +121,7 @@ class TPatternWindow {
     if (message == WM_PAINT && self) {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(info.bmiHeader);
-      info.bmiHeader.biWidth = self->FWidth;
-      info.bmiHeader.biHeight = -self->FHeight;
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;
-      info.bmiHeader.biCompression = BI_RGB;
+      const BITMAPINFO info = TopDownBitmapInfo(self->FWidth, self->FHeight);
       SetDIBitsToDevice(dc, 0, 0, self->FWidth, self->FHeight, 0, 0, 0, self->FHeight, self->FBits.data(),
                         &info, DIB_RGB_COLORS);
       EndPaint(window, &paint);

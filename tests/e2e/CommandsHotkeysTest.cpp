@@ -1,0 +1,114 @@
+// The hotkey editor opened from the Options menu: keys pressed in it become the hotkeys,
+// which work at once; while it is open the hotkeys are released; Cancel keeps the old ones;
+// a combination another program holds is reported when the editor closes.
+#include <string>
+
+#include "CommandsTestSupport.h"
+
+namespace {
+
+class CommandsHotkeysTest : public TCommandsTest {
+ protected:
+  TWindowInfo OpenHotkeys() {
+    MenuCommand({kBarOptions}, "Hotkeys");
+    TWindowInfo dialog = WaitToolWindow("Hotkeys");
+    Desktop::Focus(dialog.XWindow);
+    return dialog;
+  }
+
+  bool WaitLabel(const TWindowInfo& dialog, const char* name, const std::string& expected) {
+    return WaitUntil([&] { return FDriver.Text(ChildOf(dialog.Hwnd, name)) == expected; });
+  }
+
+  void Choose(const TWindowInfo& dialog, const char* radio) {
+    PressButton(dialog.Hwnd, radio);
+    ASSERT_TRUE(WaitUntil([&] {
+      return FDriver.Call({"button", FormatHandle(ChildOf(dialog.Hwnd, radio))}).at(0).Flag("checked");
+    }));
+  }
+
+  // Alt pressed and released without a key that the window sees (the hotkey took it) opens
+  // the menu bar for the keyboard; Escape leaves it.
+  void LeaveMenuMode() { Desktop::Key("Escape"); }
+
+  // Presses the keys with the main window focused and the colour under the pointer.
+  void PressOnMain(const std::string& keys) {
+    FocusMain();
+    Desktop::Key(keys);
+  }
+};
+
+TEST_F(CommandsHotkeysTest, KeysPressedInTheEditorBecomeTheHotkeysAtOnce) {
+  StartWith("");
+  Desktop::SetRootColour("#123456");
+  MoveMouseAndWaitPosition(30, 30);
+
+  const TWindowInfo dialog = OpenHotkeys();
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbColorCaptureKeys")), "Alt+X");
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbScreenFreezeKeys")), "-");
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbTargetLockKeys")), "-");
+
+  // An Alt combination arrives as a system key and is recorded all the same.
+  Desktop::Key("alt+q");
+  EXPECT_TRUE(WaitLabel(dialog, "lbColorCaptureKeys", "Alt+Q"));
+  Choose(dialog, "rbTargetLock");
+  Desktop::Key("ctrl+shift+F5");
+  EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Shift+Ctrl+F5"));
+  Desktop::Key("ctrl");  // a modifier alone is not recorded
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbTargetLockKeys")), "Shift+Ctrl+F5");
+  PressButton(dialog.Hwnd, "btnOK");
+  ASSERT_TRUE(WaitGone(dialog.Hwnd));
+
+  PressOnMain("alt+q");
+  ASSERT_TRUE(WaitListSize(1)) << "the new capture hotkey does not work";
+  EXPECT_EQ(ListColours().front(), kColour123456);
+  PressOnMain("alt+x");
+  EXPECT_FALSE(WaitUntil([&] { return ListColours().size() > 1; }, 1s)) << "the old hotkey still captures";
+  LeaveMenuMode();
+
+  Close();
+  const std::string settings = FTintwell.ReadFile("Tintwell.ini").value_or("");
+  EXPECT_NE(settings.find("Hotkey=32849\r\n"), std::string::npos) << settings;      // $8051
+  EXPECT_NE(settings.find("HotkeyLock=24692\r\n"), std::string::npos) << settings;  // $6074
+}
+
+TEST_F(CommandsHotkeysTest, WhileTheEditorIsOpenTheHotkeysAreFreeAndCancelKeepsThem) {
+  StartWith("");
+  Desktop::SetRootColour("#123456");
+  MoveMouseAndWaitPosition(30, 30);
+
+  const TWindowInfo dialog = OpenHotkeys();
+  Choose(dialog, "rbScreenFreeze");
+  Desktop::Key("alt+x");  // reaches the editor as a key, not as the capture hotkey
+  EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Alt+X"));
+  EXPECT_TRUE(ListColours().empty());
+  Desktop::Key("Escape");  // recorded, then it presses Cancel
+  ASSERT_TRUE(WaitGone(dialog.Hwnd));
+
+  PressOnMain("alt+x");
+  EXPECT_TRUE(WaitListSize(1)) << "the old hotkey was not registered again";
+  LeaveMenuMode();
+  Close();
+  EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("HotkeyFreeze=0\r\n"), std::string::npos);
+}
+
+// A combination that another program holds never reaches the editor as a key, so the other
+// program takes it while the editor is open.
+TEST_F(CommandsHotkeysTest, AHotkeyHeldByAnotherProgramIsReportedWhenTheEditorCloses) {
+  StartWith("");
+  const TWindowInfo dialog = OpenHotkeys();
+  Desktop::Key("alt+w");
+  EXPECT_TRUE(WaitLabel(dialog, "lbColorCaptureKeys", "Alt+W"));
+  TBackgroundDriver holder({"hold-hotkey", "alt", "W", "60"});
+  ASSERT_TRUE(holder.Ready().Flag("registered"));
+  PressButton(dialog.Hwnd, "btnOK");
+
+  const TWindowInfo box = WaitMessageBox();
+  EXPECT_EQ(MessageBoxText(box.Hwnd),
+            "The hotkey Alt+W is already assigned to another application. Please specify a different hotkey "
+            "using the Options menu.");
+  CloseMessageBox(box);
+  EXPECT_TRUE(NoMessageBox()) << "one warning for one conflict";
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Steps of the code box, colour list and list-file tests: menu commands by caption, rows of
+// the colour list under the mouse, its popup menu, and the system dialogs the commands open.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MainWindowTestSupport.h"
+
+// Positions of the menu bar's entries.
+inline constexpr int kMenuOptions = 0;
+inline constexpr int kMenuColourList = 2;
+
+// Items of the list's popup menu, top to bottom.
+inline constexpr int kPopupCopy = 0;
+inline constexpr int kPopupComment = 1;
+inline constexpr int kPopupDelete = 2;
+
+// Control ids inside the system dialogs.
+inline constexpr int kFileTypeComboId = 0x470;  // cmb1
+inline constexpr int kColourDialogRedId = 706;
+inline constexpr int kColourDialogGreenId = 707;
+inline constexpr int kColourDialogBlueId = 708;
+inline constexpr int kInputQueryEdit = 101;
+
+class TListFilesTest : public TMainWindowTest {
+ protected:
+  // Starts with the settings and, when given, a stored list (newest first).
+  void StartWith(const std::string& extraSettings, const std::string& storedList = "") {
+    FTintwell.Place("Tintwell.ini", Settings(extraSettings));
+    if (!storedList.empty()) FTintwell.Place("Tintwell.txt", storedList);
+    Start();
+    FocusMain();
+  }
+
+  // Runs the command of a menu entry found by the start of its caption (shortcut texts follow
+  // a tab), as a click on it does.
+  void MenuCommand(int barPosition, const std::string& caption) {
+    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {barPosition})) {
+      if (item.Caption.rfind(caption, 0) == 0 && !item.Submenu) {
+        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
+        return;
+      }
+    }
+    FAIL() << "no menu entry " << caption;
+  }
+  void MenuCommand(const std::vector<int>& path, const std::string& caption) {
+    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, path)) {
+      if (item.Caption.rfind(caption, 0) == 0 && !item.Submenu) {
+        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
+        return;
+      }
+    }
+    FAIL() << "no menu entry " << caption;
+  }
+  // The screen point in the middle of a row of the colour list.
+  struct TScreenPoint {
+    int X = 0, Y = 0;
+  };
+  TScreenPoint RowPoint(int index, int xOffset = -1) {
+    const THandle list = Control("lbDraw");
+    const TWindowInfo info = FDriver.Info(list);
+    const long long height = FDriver.Send(list, "0x1A1");  // LB_GETITEMHEIGHT
+    const long long top = FDriver.Send(list, "0x18E");     // LB_GETTOPINDEX
+    const int x = xOffset >= 0 ? info.ClientX + xOffset : info.ClientX + info.ClientW / 2;
+    return {x, static_cast<int>(info.ClientY + (index - top) * height + height / 2)};
+  }
+  int RowHeight() { return static_cast<int>(FDriver.Send(Control("lbDraw"), "0x1A1")); }
+
+  // xdotool's synchronous move waits for a motion, which a move to the pointer's own place
+  // never makes.
+  void MoveTo(int x, int y) {
+    const TFields cursor = FDriver.Call({"cursor"}).at(0);
+    if (cursor.Number("x") != x || cursor.Number("y") != y) Desktop::MoveMouse(x, y);
+  }
+  void ClickAt(int x, int y, int button = 1) {
+    MoveTo(x, y);
+    Desktop::Click(button);
+  }
+
+  void ClickRow(int index) {
+    const TScreenPoint point = RowPoint(index);
+    ClickAt(point.X, point.Y);
+    ASSERT_TRUE(WaitUntil([&] { return FDriver.List(Control("lbDraw")).Selected == index; }))
+        << "row " << index << " was not selected";
+  }
+
+  // Selects the row, opens the popup menu over it and chooses an item by the keyboard.
+  void PopupCommand(int row, int item) {
+    ClickRow(row);
+    const TScreenPoint point = RowPoint(row);
+    ClickAt(point.X, point.Y, 3);
+    ASSERT_TRUE(WaitUntil([&] { return !FDriver.Windows("#32768", "*").empty(); })) << "no popup menu";
+    for (int i = 0; i <= item; ++i) Desktop::Key("Down");
+    Desktop::Key("Return");
+    ASSERT_TRUE(WaitUntil([&] {
+      for (const TWindowInfo& w : FDriver.Windows("#32768", "*"))
+        if (w.Visible) return false;
+      return true;
+    })) << "the popup menu stayed open";
+  }
+
+  // The system dialog the program opened (file, colour, input or message box).
+  TWindowInfo WaitDialog() { return FDriver.WaitVisibleWindow("#32770", "*"); }
+  bool NoDialog(std::chrono::milliseconds wait = std::chrono::milliseconds(700)) {
+    return !WaitUntil(
+        [&] {
+          for (const TWindowInfo& w : FDriver.Windows("#32770", "*"))
+            if (w.Visible && w.Pid == FMain.Pid) return true;
+          return false;
+        },
+        wait);
+  }
+  bool WaitDialogGone(THandle dialog) {
+    return WaitUntil([&] {
+      try {
+        return !FDriver.Info(dialog).Visible;
+      } catch (const std::exception&) {
+        return true;  // already destroyed
+      }
+    });
+  }
+  void PressOk(THandle dialog) { FDriver.Post(dialog, "WM_COMMAND", 1 /*IDOK*/, 0); }
+
+  // The path of a file in the program's folder as Windows sees it.
+  std::string WindowsPath(const std::string& name) {
+    std::string path = "Z:" + FTintwell.PathOf(name);
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    return path;
+  }
+
+  // Types a name into an open or save dialog, chooses a file type (1-based, save only) and
+  // confirms.
+  void ConfirmFileDialog(const std::string& name, int fileType = 0) {
+    const TWindowInfo dialog = WaitDialog();
+    // The name box is an edit inside a combo box.
+    const THandle edit = FDriver.FindChild(dialog.Hwnd, "Edit").Hwnd;
+    if (fileType > 0) {
+      const THandle combo = FDriver.Child(dialog.Hwnd, kFileTypeComboId).Hwnd;
+      FDriver.Send(combo, "0x14E", fileType - 1);  // CB_SETCURSEL
+      // What a choice with the mouse would tell the dialog.
+      FDriver.Send(dialog.Hwnd, "WM_COMMAND", (9LL << 16) | kFileTypeComboId,
+                   static_cast<long long>(combo));  // CBN_SELENDOK
+    }
+    FDriver.Call({"set-text", FormatHandle(edit), WindowsPath(name)});
+    PressOk(dialog.Hwnd);
+    ASSERT_TRUE(WaitDialogGone(dialog.Hwnd)) << "the file dialog stayed open";
+  }
+
+  void OpenList(const std::string& name) {
+    MenuCommand(kMenuColourList, "Open");
+    ConfirmFileDialog(name);
+  }
+  void SaveListAs(const std::string& name, int fileType) {
+    MenuCommand(kMenuColourList, "Save As...");
+    ConfirmFileDialog(name, fileType);
+  }
+
+  // The clipboard once it no longer holds the marker text the test put there.
+  std::string ClipboardAfter(const std::string& marker) {
+    std::string text = marker;
+    WaitUntil([&] {
+      text = FDriver.ClipboardText().value_or(marker);
+      return text != marker;
+    });
+    return text;
+  }
+
+  // Chooses a notation in the notation box, telling the window as a choice with the mouse does.
+  void ChooseNotation(int index) {
+    const THandle combo = Control("cmbDisplayType");
+    FDriver.Send(combo, "0x14E", index);  // CB_SETCURSEL
+    FDriver.Send(FMain.Hwnd, "WM_COMMAND", (1LL << 16) | FDriver.Info(combo).Id,
+                 static_cast<long long>(combo));  // CBN_SELCHANGE
+  }
+};

@@ -221,7 +221,9 @@ bool TListBox::HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 LRESULT TListBox::MouseDown(UINT message, WPARAM wParam, LPARAM lParam) {
-  FMouseDown = true;
+  // The first press of a double click was a click already; its second release is not one
+  // (it may arrive after a dialog the double click opened, on a changed row).
+  FMouseDown = message == WM_LBUTTONDOWN;
   FDownPoint = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   return DefaultProc(message, wParam, lParam);
 }

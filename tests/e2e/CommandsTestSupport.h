@@ -9,11 +9,7 @@
 
 #include "MainWindowTestSupport.h"
 
-// Positions of the menu bar's entries and of the submenus inside them.
-inline constexpr int kBarOptions = 0;
-inline constexpr int kBarTools = 1;
-inline constexpr int kBarColourList = 2;
-inline constexpr int kBarHelp = 3;
+// Positions of the submenus inside the menu bar's entries.
 inline constexpr int kOptionsZoom = 0;
 inline constexpr int kOptionsSampleArea = 1;
 inline constexpr int kOptionsSeparator = 8;
@@ -63,17 +59,6 @@ class TCommandsTest : public TMainWindowTest {
     return captions;
   }
 
-  // Runs the command of an entry as a click on it does; the caption is that of the entry in
-  // the language shown now.
-  void MenuCommand(const std::vector<int>& path, const std::string& caption) {
-    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, path)) {
-      if (item.Caption == caption && !item.Submenu) {
-        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
-        return;
-      }
-    }
-    FAIL() << "no menu entry " << caption;
-  }
 
   // A visible top-level window of the program's form class, found by its title.
   TWindowInfo WaitToolWindow(const std::string& title) {

@@ -7,10 +7,6 @@
 
 #include "MainWindowTestSupport.h"
 
-// Positions of the menu bar's entries.
-inline constexpr int kMenuOptions = 0;
-inline constexpr int kMenuColourList = 2;
-
 // Items of the list's popup menu, top to bottom.
 inline constexpr int kPopupCopy = 0;
 inline constexpr int kPopupComment = 1;
@@ -33,26 +29,6 @@ class TListFilesTest : public TMainWindowTest {
     FocusMain();
   }
 
-  // Runs the command of a menu entry found by the start of its caption (shortcut texts follow
-  // a tab), as a click on it does.
-  void MenuCommand(int barPosition, const std::string& caption) {
-    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {barPosition})) {
-      if (item.Caption.rfind(caption, 0) == 0 && !item.Submenu) {
-        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
-        return;
-      }
-    }
-    FAIL() << "no menu entry " << caption;
-  }
-  void MenuCommand(const std::vector<int>& path, const std::string& caption) {
-    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, path)) {
-      if (item.Caption.rfind(caption, 0) == 0 && !item.Submenu) {
-        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
-        return;
-      }
-    }
-    FAIL() << "no menu entry " << caption;
-  }
   // The screen point in the middle of a row of the colour list.
   struct TScreenPoint {
     int X = 0, Y = 0;
@@ -149,11 +125,11 @@ class TListFilesTest : public TMainWindowTest {
   }
 
   void OpenList(const std::string& name) {
-    MenuCommand(kMenuColourList, "Open");
+    MenuCommand(kBarColourList, "Open");
     ConfirmFileDialog(name);
   }
   void SaveListAs(const std::string& name, int fileType) {
-    MenuCommand(kMenuColourList, "Save As...");
+    MenuCommand(kBarColourList, "Save As...");
     ConfirmFileDialog(name, fileType);
   }
 

@@ -55,7 +55,7 @@ class MainWindowCodeBoxTest : public TListFilesTest {
   }
 
   int SeparatorMenuPosition() {
-    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {kMenuOptions}))
+    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {kBarOptions}))
       if (item.Caption == "Separator") return item.Pos;
     ADD_FAILURE() << "no Separator menu";
     return 0;
@@ -67,7 +67,7 @@ TEST_F(MainWindowCodeBoxTest, EachNotationShowsItsCodeInTheBoxAndOnTheClipboard)
   TypeAndEnter("123456");
   ASSERT_TRUE(WaitListSize(1));
   for (const bool css : {false, true}) {
-    if (css) MenuCommand(kMenuOptions, "Show CSS Code");
+    if (css) MenuCommand(kBarOptions, "Show CSS Code");
     for (const TNotationCase& c : kNotations) {
       SCOPED_TRACE(std::string(c.Name) + (css ? " CSS" : ""));
       ChooseNotation(c.Index);
@@ -83,18 +83,18 @@ TEST_F(MainWindowCodeBoxTest, SeparatorAndLowerCaseReformTheCode) {
   TypeAndEnter("#ABCDEF");
   ASSERT_TRUE(WaitText("edCurrentColor", "171, 205, 239"));
   const int separators = SeparatorMenuPosition();
-  MenuCommand({kMenuOptions, separators}, "Semicolon");
+  MenuCommand({kBarOptions, separators}, "Semicolon");
   EXPECT_TRUE(WaitText("edCurrentColor", "171; 205; 239"));
-  MenuCommand({kMenuOptions, separators}, "Space");
+  MenuCommand({kBarOptions, separators}, "Space");
   EXPECT_TRUE(WaitText("edCurrentColor", "171 205 239"));
-  MenuCommand(kMenuOptions, "Show CSS Code");
+  MenuCommand(kBarOptions, "Show CSS Code");
   EXPECT_TRUE(WaitText("edCurrentColor", "rgb(171 205 239)"));
-  MenuCommand(kMenuOptions, "Show CSS Code");
+  MenuCommand(kBarOptions, "Show CSS Code");
 
   ChooseNotation(0);
   ASSERT_TRUE(WaitText("edCurrentColor", "ABCDEF"));
   Desktop::SetRootColour("#ABCDEF");
-  MenuCommand(kMenuOptions, "Lowercase Code");
+  MenuCommand(kBarOptions, "Lowercase Code");
   // The live code label takes the option at its next update.
   MoveMouseAndWaitPosition(30, 40);
   ASSERT_TRUE(WaitText("lbColor", "abcdef"));

@@ -125,8 +125,8 @@ TEST_F(MainWindowFilesTest, AFileThatFailsToReadShowsTheErrorAndKeepsTheList) {
 TEST_F(MainWindowFilesTest, WithAutoSaveOffTheStoredListIsNeitherWrittenNorRead) {
   StartWith("", kTwoColours);
   ASSERT_TRUE(WaitListSize(2));
-  MenuCommand(kMenuColourList, "Auto Save");
-  MenuCommand(kMenuColourList, "Clear All");
+  MenuCommand(kBarColourList, "Auto Save");
+  MenuCommand(kBarColourList, "Clear All");
   ASSERT_TRUE(WaitListSize(0));
   Close();
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), kTwoColours) << "not written at exit";
@@ -152,7 +152,7 @@ TEST_F(MainWindowFilesTest, SavingOverAFileAsksFirstAndAFailedWriteIsShownAndKee
   std::filesystem::permissions(FTintwell.PathOf("locked.txt"), std::filesystem::perms::owner_read |
                                                                    std::filesystem::perms::group_read |
                                                                    std::filesystem::perms::others_read);
-  MenuCommand(kMenuColourList, "Save As...");
+  MenuCommand(kBarColourList, "Save As...");
   const TWindowInfo dialog = WaitDialog();
   FDriver.Call(
       {"set-text", FormatHandle(FDriver.FindChild(dialog.Hwnd, "Edit").Hwnd), WindowsPath("locked.txt")});
@@ -179,7 +179,7 @@ TEST_F(MainWindowFilesTest, SavingOverAFileAsksFirstAndAFailedWriteIsShownAndKee
 
 TEST_F(MainWindowFilesTest, SaveAsIsOffForAnEmptyList) {
   StartWith("");
-  MenuCommand(kMenuColourList, "Save As...");
+  MenuCommand(kBarColourList, "Save As...");
   EXPECT_TRUE(NoDialog());
 }
 

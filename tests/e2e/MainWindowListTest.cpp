@@ -94,7 +94,7 @@ TEST_F(MainWindowListTest, DeleteKeyWithModifiersAndClearAllKeepComments) {
   ASSERT_TRUE(WaitListSize(1));
   EXPECT_EQ(ListColours(), (std::vector<long long>{kColour123456}));
 
-  MenuCommand(kMenuColourList, "Clear All");
+  MenuCommand(kBarColourList, "Clear All");
   ASSERT_TRUE(WaitListSize(0));
   TypeCode("FF8000");
   ASSERT_TRUE(WaitListSize(1));
@@ -105,7 +105,7 @@ TEST_F(MainWindowListTest, DeleteKeyWithModifiersAndClearAllKeepComments) {
 TEST_F(MainWindowListTest, ClearAllBeforeExitLeavesAnEmptyStoredList) {
   StartWith("", "FF8000\r\n");
   ASSERT_TRUE(WaitListSize(1));
-  MenuCommand(kMenuColourList, "Clear All");
+  MenuCommand(kBarColourList, "Clear All");
   ASSERT_TRUE(WaitListSize(0));
   Close();
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or("missing"), "");

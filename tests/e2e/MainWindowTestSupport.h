@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../../src/toolkit/ControlId.h"
 #include "harness/E2ETest.h"
@@ -28,6 +29,12 @@ inline constexpr const char* kDefaultSettings =
     "LowercaseCode=0\r\n"
     "NumberOfColours=18\r\n"
     "PickingArea=0\r\n";
+
+// Positions of the menu bar's entries.
+inline constexpr int kBarOptions = 0;
+inline constexpr int kBarTools = 1;
+inline constexpr int kBarColourList = 2;
+inline constexpr int kBarHelp = 3;
 
 class TMainWindowTest : public TE2ETest {
  protected:
@@ -65,6 +72,19 @@ class TMainWindowTest : public TE2ETest {
     ASSERT_TRUE(WaitUntil([&] { return FDriver.Call({"cursor"}).at(0).Number("x") == x + 1; }))
         << "the keys were not handled";
   }
+
+  // Runs the command of a menu entry found by the start of its caption (shortcut texts follow
+  // a tab), as a click on it does.
+  void MenuCommand(const std::vector<int>& path, const std::string& caption) {
+    for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, path)) {
+      if (item.Caption.rfind(caption, 0) == 0 && !item.Submenu) {
+        FDriver.Post(FMain.Hwnd, "WM_COMMAND", item.Id, 0);
+        return;
+      }
+    }
+    FAIL() << "no menu entry " << caption;
+  }
+  void MenuCommand(int barPosition, const std::string& caption) { MenuCommand(std::vector<int>{barPosition}, caption); }
 
   // A pattern window of another program is on the screen only once X has mapped and
   // painted it; sampling before that reads what was behind it.

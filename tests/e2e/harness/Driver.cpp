@@ -242,8 +242,15 @@ void TDriver::SetCursor(int x, int y) { Call({"set-cursor", std::to_string(x), s
 
 TBackgroundDriver::TBackgroundDriver(const std::vector<std::string>& words,
                                      std::chrono::milliseconds timeout) {
-  FProcess = StartDriver(words);
-  auto line = FProcess->ReadLine(timeout);
-  if (!line) throw std::runtime_error("the background driver (" + words.at(0) + ") did not get ready");
-  FReady = TFields(*line);
+  // A Wine process now and then ends at once, before its first line, while the server is
+  // still busy with the previous test's processes; one more start is enough.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    FProcess = StartDriver(words);
+    if (auto line = FProcess->ReadLine(timeout)) {
+      FReady = TFields(*line);
+      return;
+    }
+    if (FProcess->Running()) break;
+  }
+  throw std::runtime_error("the background driver (" + words.at(0) + ") did not get ready");
 }

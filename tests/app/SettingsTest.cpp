@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "../support/ShippedData.h"
 #include "app/model/Settings.h"
 #include "toolkit/IniFile.h"
 
@@ -72,25 +73,7 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndExitWritesAllKeysInOrder) {
   TSettings atExit = s;
   atExit.Language = "English";
   ASSERT_TRUE(SaveSettingsFile(FPath, atExit));
-  EXPECT_EQ(ReadFile(),
-            "[Main]\r\n"
-            "PartnerLink=1\r\n"
-            "Separator=44\r\n"
-            "AutoCopy=0\r\n"
-            "AutoSave=1\r\n"
-            "MouseColorCapture=0\r\n"
-            "ColorChart=0\r\n"
-            "Hotkey=32856\r\n"
-            "HotkeyFreeze=0\r\n"
-            "HotkeyLock=0\r\n"
-            "ZoomState=1\r\n"
-            "EnableOnTop=0\r\n"
-            "Language=English\r\n"
-            "MixMode=0\r\n"
-            "ShowCssCode=0\r\n"
-            "LowercaseCode=0\r\n"
-            "NumberOfColours=18\r\n"
-            "PickingArea=0\r\n");
+  EXPECT_EQ(ReadFile(), kDefaultSettings);
 }
 
 // Each value as the window will show it; fields read as integers (Booleans 0 or 1).

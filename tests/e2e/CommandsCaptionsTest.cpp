@@ -90,30 +90,6 @@ const TWindowCaptions kRussian{
     "Откройте для себя другие приложения на сайте нашего партнера",
 };
 
-// The catalogue's twenty sections, sorted ignoring case.
-const std::vector<std::string> kLanguageNames{
-    "Chinese (Simplified)",
-    "Chinese (Traditional)",
-    "Czech",
-    "Danish",
-    "Dutch",
-    "English",
-    "Finnish",
-    "French",
-    "German",
-    "Greek",
-    "Hungarian",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Norwegian",
-    "Polish",
-    "Portuguese",
-    "Russian",
-    "Spanish",
-    "Swedish",
-};
-
 constexpr const char* kOneColour = "123456\r\n";
 
 class CommandsCaptionsTest : public TCommandsTest {
@@ -189,7 +165,7 @@ TEST_F(CommandsCaptionsTest, TheLanguageWindowListsTheCatalogueWithTheCurrentLan
   StartWith("", "", "German");
   const TWindowInfo window = OpenLanguageWindow();
   const TComboState list = LanguageList(window);
-  EXPECT_EQ(list.Items, kLanguageNames);
+  EXPECT_EQ(list.Items, kSortedLanguageNames);
   EXPECT_EQ(list.Text, "German");
   EXPECT_EQ(FDriver.Text(ChildOf(window.Hwnd, "btnOK")), "OK") << "its texts stay English";
 
@@ -207,7 +183,7 @@ TEST_F(CommandsCaptionsTest, TheFirstRunOpensTheLanguageChoiceByItself) {
   Start();  // no settings file: the stored language cannot be set
   const TWindowInfo window = WaitToolWindow("Language");
   const TComboState list = LanguageList(window);
-  EXPECT_EQ(list.Items, kLanguageNames);
+  EXPECT_EQ(list.Items, kSortedLanguageNames);
   EXPECT_EQ(list.Text, "English") << "the session's locale has no section of its own";
 
   SelectInLanguageWindow(window, "Greek");

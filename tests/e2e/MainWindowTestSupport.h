@@ -7,28 +7,8 @@
 #include <vector>
 
 #include "../../src/toolkit/ControlId.h"
+#include "../support/ShippedData.h"
 #include "harness/E2ETest.h"
-
-// The settings key order of a file the program creates.
-inline constexpr const char* kDefaultSettings =
-    "[Main]\r\n"
-    "PartnerLink=1\r\n"
-    "Separator=44\r\n"
-    "AutoCopy=0\r\n"
-    "AutoSave=1\r\n"
-    "MouseColorCapture=0\r\n"
-    "ColorChart=0\r\n"
-    "Hotkey=32856\r\n"
-    "HotkeyFreeze=0\r\n"
-    "HotkeyLock=0\r\n"
-    "ZoomState=1\r\n"
-    "EnableOnTop=0\r\n"
-    "Language=English\r\n"
-    "MixMode=0\r\n"
-    "ShowCssCode=0\r\n"
-    "LowercaseCode=0\r\n"
-    "NumberOfColours=18\r\n"
-    "PickingArea=0\r\n";
 
 // Positions of the menu bar's entries.
 inline constexpr int kBarOptions = 0;

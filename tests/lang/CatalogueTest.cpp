@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/ShippedData.h"
 #include "LanguageTestSupport.h"
 #include "lang/Language.h"
 
@@ -238,27 +239,7 @@ TEST_F(ShippedCatalogue, EveryTranslationMapsBackToItsOwnKey) {
 TEST_F(ShippedCatalogue, LanguageNamesAreSortedIgnoringCase) {
   std::vector<std::string> names;
   FLang.GetLanguageNames(names);
-  const std::vector<std::string> expected{"Chinese (Simplified)",
-                                          "Chinese (Traditional)",
-                                          "Czech",
-                                          "Danish",
-                                          "Dutch",
-                                          "English",
-                                          "Finnish",
-                                          "French",
-                                          "German",
-                                          "Greek",
-                                          "Hungarian",
-                                          "Italian",
-                                          "Japanese",
-                                          "Korean",
-                                          "Norwegian",
-                                          "Polish",
-                                          "Portuguese",
-                                          "Russian",
-                                          "Spanish",
-                                          "Swedish"};
-  EXPECT_EQ(names, expected);
+  EXPECT_EQ(names, kSortedLanguageNames);
 }
 
 TEST_F(ShippedCatalogue, TranslateOnTheShippedTexts) {

@@ -8,6 +8,16 @@ class ListBoxTest : public ::testing::Test {
  protected:
   void SetUp() override { Application().Initialize(); }
 
+  // The main window's colour list: owner-drawn rows 24 design units high.
+  static TListBoxArgs ColourListArgs() {
+    TListBoxArgs args;
+    args.Name = "lbDraw";
+    args.Width = 264, args.Height = 197;
+    args.Style = lbOwnerDrawFixed;
+    args.ItemHeight = 24;
+    return args;
+  }
+
   // Text and object of every entry, as the window holds them.
   static std::vector<TListItem> WindowItems(TListBox& list) {
     std::vector<TListItem> items;
@@ -28,12 +38,7 @@ class ListBoxTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ListBoxTest, EntriesKeepTextAndObjectTogetherThroughEveryChange) {
-  TListBoxArgs args;
-  args.Name = "lbDraw";
-  args.Width = 264, args.Height = 197;
-  args.Style = lbOwnerDrawFixed;
-  args.ItemHeight = 24;
-  TListBox list(&Form, args);
+  TListBox list(&Form, ColourListArgs());
   // Entries made before the window exists reach it when it is made.
   list.Add("255", 255);
   list.Insert(0, "16711680", 16711680);
@@ -56,12 +61,7 @@ TEST_F(ListBoxTest, EntriesKeepTextAndObjectTogetherThroughEveryChange) {
 }
 
 TEST_F(ListBoxTest, PointBelowTheLastEntryIsNoEntry) {
-  TListBoxArgs args;
-  args.Name = "lbDraw";
-  args.Width = 264, args.Height = 197;
-  args.Style = lbOwnerDrawFixed;
-  args.ItemHeight = 24;
-  TListBox list(&Form, args);
+  TListBox list(&Form, ColourListArgs());
   list.Add("1", 1);
   list.Add("2", 2);
   Form.Handle();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ShortCut.h"
+#include "toolkit/ShortCut.h"
 
 // The system's hotkey modifier bits.
 constexpr unsigned kHotKeyModAlt = 0x1;

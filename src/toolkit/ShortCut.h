@@ -1,20 +1,44 @@
-// Key conversion and the text form of shortcut words: what a key press is called in
-// settings, menus and the hotkey editor. Platform-neutral (no <windows.h>).
+// The shortcut word of hotkeys and actions (the virtual key in the low byte and one bit per
+// modifier above it; 0 means no shortcut), the key conversion and its text form: what a key
+// press is called in settings, menus and the hotkey editor. Platform-neutral (no <windows.h>).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// The word itself and the modifier bits are shared with the platform services.
-#include "platform/ShortCut.h"
+using TShortCut = std::uint16_t;
 
+constexpr TShortCut kShortCutKeyMask = 0x00FF;
+constexpr TShortCut kShortCutMeta = 0x1000;
+constexpr TShortCut kShortCutShift = 0x2000;
+constexpr TShortCut kShortCutCtrl = 0x4000;
+constexpr TShortCut kShortCutAlt = 0x8000;
+// Set by the key conversion for AltGr ("Fn+" in the text form); no hotkey modifier.
+constexpr TShortCut kShortCutAltGr = 0x0800;
+
+// A set of modifier keys, one bit each.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1u << 0;
+constexpr TShiftState ssAlt = 1u << 1;
+constexpr TShiftState ssCtrl = 1u << 2;
+constexpr TShiftState ssMeta = 1u << 3;
 constexpr TShiftState ssAltGr = 1u << 4;
 constexpr TShiftState ssLeft = 1u << 5;
 constexpr TShiftState ssRight = 1u << 6;
 constexpr TShiftState ssMiddle = 1u << 7;
 constexpr TShiftState ssDouble = 1u << 8;
 
-// Set by the key conversion for AltGr ("Fn+" in the text form); no hotkey modifier.
-constexpr TShortCut kShortCutAltGr = 0x0800;
+// Other bits of the word (the key conversion may set $0800) carry no modifier.
+constexpr TShiftState ShortCutShift(TShortCut value) {
+  TShiftState shift = 0;
+  if (value & kShortCutShift) shift |= ssShift;
+  if (value & kShortCutAlt) shift |= ssAlt;
+  if (value & kShortCutCtrl) shift |= ssCtrl;
+  if (value & kShortCutMeta) shift |= ssMeta;
+  return shift;
+}
+
+constexpr std::uint16_t ShortCutKey(TShortCut value) { return value & kShortCutKeyMask; }
 
 // 0 for a key code above 255.
 constexpr TShortCut KeyToShortCut(unsigned key, TShiftState shift) {

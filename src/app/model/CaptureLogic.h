@@ -10,8 +10,8 @@
 
 #include "colour/ColorConv.h"
 #include "files/ColorEntries.h"
-#include "platform/ShortCut.h"
 #include "toolkit/Geometry.h"
+#include "toolkit/ShortCut.h"
 
 // A coordinate of MaxInt marks a capture position not taken yet.
 inline constexpr int kNoCapturePos = INT_MAX;

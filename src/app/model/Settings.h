@@ -10,7 +10,7 @@
 #include <string>
 
 #include "colour/ColorCode.h"
-#include "platform/ShortCut.h"
+#include "toolkit/ShortCut.h"
 
 class TIniFile;
 

@@ -7,9 +7,8 @@
 #include "app/model/ListCommands.h"
 #include "colour/ColorHarmony.h"
 
-int TfmColorPicker::GetSelectedIndex() const {
-  return ::GetSelectedIndex(lbDraw->Count(), [this](int index) { return lbDraw->Selected(index); });
-}
+// Asked on every idle pass (the update handlers of Copy, Delete and Comment): one message.
+int TfmColorPicker::GetSelectedIndex() const { return lbDraw->FirstSelected(); }
 
 // The list commands act on the selected entry, so its row carries a frame in the row's
 // text colour (a colour-filled row hides the system's highlight).

@@ -1,7 +1,9 @@
 // The colour list's commands (copy, comment, delete, clear), the double-click edit through
 // the colour dialog, the Delete key and moving an entry by dragging it. Comments survive all
 // of them: only opening a colour-list file clears the store.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/ColorPickerForm.h"
 #include "app/ListBoxEntries.h"
@@ -27,7 +29,10 @@ void TfmColorPicker::BindListCommands() {
 }
 
 void TfmColorPicker::DeleteSelectedColors() {
-  ::DeleteSelectedColors(*FEntries, [this](int index) { return lbDraw->Selected(index); });
+  const std::vector<int> selected = lbDraw->SelectedIndexes();
+  ::DeleteSelectedColors(*FEntries, [&selected](int index) {
+    return std::binary_search(selected.begin(), selected.end(), index);
+  });
 }
 
 void TfmColorPicker::acDeleteExecute() { DeleteSelectedColors(); }

@@ -123,6 +123,28 @@ bool TListBox::Selected(int index) const {
   return SendMessageW(WindowHandle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
 }
 
+std::vector<int> TListBox::SelectedIndexes() const {
+  if (!HandleAllocated() || !FMultiSelect) {
+    const int index = ItemIndex();
+    return index >= 0 ? std::vector<int>{index} : std::vector<int>{};
+  }
+  const int count = SelCount();
+  std::vector<int> indexes(static_cast<std::size_t>(count));
+  if (count > 0) {
+    auto filled = SendMessageW(WindowHandle(), LB_GETSELITEMS, static_cast<WPARAM>(count),
+                               reinterpret_cast<LPARAM>(indexes.data()));
+    indexes.resize(filled == LB_ERR ? 0 : static_cast<std::size_t>(filled));
+  }
+  return indexes;
+}
+
+int TListBox::FirstSelected() const {
+  if (!HandleAllocated() || !FMultiSelect) return ItemIndex();
+  int first = -1;
+  auto filled = SendMessageW(WindowHandle(), LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&first));
+  return filled == 1 ? first : -1;
+}
+
 void TListBox::SetSelected(int index, bool selected) {
   if (index < 0 || index >= Count()) return;
   if (!FMultiSelect) {

@@ -50,6 +50,10 @@ class TListBox : public TControl {
   int ItemIndex() const;
   void SetItemIndex(int index);
   bool Selected(int index) const;
+  // The selected items in ascending order, and the first of them (-1: none); a list of
+  // thousands answers in one message or two, not one per item.
+  std::vector<int> SelectedIndexes() const;
+  int FirstSelected() const;
   void SetSelected(int index, bool selected);
   int SelCount() const;
   int TopIndex() const;

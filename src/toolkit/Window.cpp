@@ -1,14 +1,23 @@
 #include "toolkit/Window.h"
 
-#include <commctrl.h>
-
 #include <exception>
 #include <set>
+#include <unordered_map>
 
 #include "toolkit/Application.h"
 
 namespace {
-constexpr wchar_t kObjectProperty[] = L"TintwellObject";
+// The toolkit's windows by handle. A subclassed window keeps its entry while our procedure
+// may still be in its chain, so that messages can be handed on after the object let go.
+struct TBinding {
+  TWindow* Object = nullptr;
+  WNDPROC InheritedProc = nullptr;
+};
+
+std::unordered_map<HWND, TBinding>& Bindings() {
+  static std::unordered_map<HWND, TBinding> bindings;
+  return bindings;
+}
 
 void RegisterClassOnce(const std::wstring& name, UINT style, WNDPROC proc) {
   static std::set<std::wstring> registered;
@@ -37,7 +46,9 @@ HWND TWindow::Handle() {
 }
 
 TWindow* TWindow::FromHandle(HWND window) {
-  return window ? static_cast<TWindow*>(GetPropW(window, kObjectProperty)) : nullptr;
+  if (!window) return nullptr;
+  auto found = Bindings().find(window);
+  return found != Bindings().end() ? found->second.Object : nullptr;
 }
 
 LRESULT TWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,7 +57,7 @@ LRESULT TWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT TWindow::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!FHandle) return 0;
-  if (FSubclassed) return DefSubclassProc(FHandle, message, wParam, lParam);
+  if (FInheritedProc) return CallWindowProcW(FInheritedProc, FHandle, message, wParam, lParam);
   return DefWindowProcW(FHandle, message, wParam, lParam);
 }
 
@@ -61,12 +72,22 @@ HWND TWindow::CreateRegistered(const TWindowArgs& args, UINT classStyle) {
   return FHandle;
 }
 
+// Not comctl32's SetWindowSubclass: its data sits in a window property that it reads several
+// times per message, and under Wine each read is a round trip to the server. Chains with
+// such subclasses work either way round: theirs hand on to ours through the slot they
+// replaced, ours to theirs through FInheritedProc.
 void TWindow::Attach(HWND window) {
   if (!window) return;
   FHandle = window;
-  FSubclassed = true;
-  SetPropW(window, kObjectProperty, this);
-  SetWindowSubclass(window, &TWindow::SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  TBinding& binding = Bindings()[window];
+  binding.Object = this;
+  if (!binding.InheritedProc) {
+    // Bound before the slot changes: the next message may already come through our procedure.
+    binding.InheritedProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWindow::SubclassProc)));
+  }
+  // Otherwise our procedure is still in the chain from an earlier binding, below another one.
+  FInheritedProc = binding.InheritedProc;
 }
 
 void TWindow::DestroyHandle() {
@@ -78,12 +99,20 @@ void TWindow::DestroyHandle() {
 void TWindow::Detach() {
   HWND window = FHandle;
   FHandle = nullptr;
-  RemovePropW(window, kObjectProperty);
-  if (FSubclassed) {
-    RemoveWindowSubclass(window, &TWindow::SubclassProc, 0);
-    FSubclassed = false;
+  auto found = Bindings().find(window);
+  if (FInheritedProc) {
+    const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    if (current == &TWindow::SubclassProc) {
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FInheritedProc));
+      if (found != Bindings().end()) Bindings().erase(found);
+    } else if (found != Bindings().end()) {
+      // A subclass on top of ours still calls us: we stay in the chain and only hand on.
+      found->second.Object = nullptr;
+    }
+    FInheritedProc = nullptr;
   } else {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (found != Bindings().end()) Bindings().erase(found);
   }
   HandleDestroyed();
 }
@@ -103,7 +132,7 @@ LRESULT CALLBACK TWindow::ClassProc(HWND window, UINT message, WPARAM wParam, LP
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     if (self) {
       self->FHandle = window;
-      SetPropW(window, kObjectProperty, self);
+      Bindings()[window].Object = self;
     }
   }
   auto* self = reinterpret_cast<TWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -116,12 +145,21 @@ LRESULT CALLBACK TWindow::ClassProc(HWND window, UINT message, WPARAM wParam, LP
   return self->Dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR refData) {
-  auto* self = reinterpret_cast<TWindow*>(refData);
+LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto found = Bindings().find(window);
+  if (found == Bindings().end()) return DefWindowProcW(window, message, wParam, lParam);
+  TWindow* self = found->second.Object;
+  if (!self) {
+    const WNDPROC inherited = found->second.InheritedProc;
+    if (message == WM_NCDESTROY) Bindings().erase(found);
+    return inherited ? CallWindowProcW(inherited, window, message, wParam, lParam)
+                     : DefWindowProcW(window, message, wParam, lParam);
+  }
   if (message == WM_NCDESTROY) {
     LRESULT result = self->Dispatch(message, wParam, lParam);
     if (self->FHandle == window) self->Detach();
+    // The window is gone: nothing can call us for it any more.
+    Bindings().erase(window);
     return result;
   }
   return self->Dispatch(message, wParam, lParam);

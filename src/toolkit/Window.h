@@ -44,17 +44,17 @@ class TWindow {
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
   // Registers the class once (shared procedure) and creates the window bound to this object.
   HWND CreateRegistered(const TWindowArgs& args, UINT classStyle = CS_DBLCLKS);
-  // Binds a window made elsewhere (a stock control) by subclassing it.
+  // Binds a window made elsewhere (a stock control) by subclassing it: our procedure takes
+  // the window's procedure slot and hands on to the one it replaced.
   void Attach(HWND window);
   void DestroyHandle();
 
  private:
   static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR refData);
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void Detach();
 
   HWND FHandle = nullptr;
-  bool FSubclassed = false;
+  WNDPROC FInheritedProc = nullptr;  // the procedure a subclassed window had before ours
 };

@@ -2,8 +2,6 @@
 // enable rules.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app/model/ListCommands.h"
 #include "files/ColorEntryVector.h"
 
@@ -149,13 +147,6 @@ TEST(ListCommandsDeleteTest, DeletesEverySelectedEntryAndKeepsComments) {
     EXPECT_EQ(entries.Colors(), c.Expected);
     EXPECT_EQ(comments.GetCommentText(2), "two");
   }
-}
-
-TEST(ListCommandsSelectionTest, SelectedIndexIsTheFirstSelectedEntry) {
-  const std::set<int> selected = {2, 4};
-  EXPECT_EQ(GetSelectedIndex(5, [&](int i) { return selected.contains(i); }), 2);
-  EXPECT_EQ(GetSelectedIndex(5, [](int) { return false; }), -1);
-  EXPECT_EQ(GetSelectedIndex(0, [](int) { return true; }), -1);
 }
 
 TEST(ListCommandsEnableTest, ActionsFollowTheListState) {

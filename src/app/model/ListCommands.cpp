@@ -14,13 +14,6 @@ std::optional<TColor> ColorFromEntryText(std::string_view text) {
   return static_cast<TColor>(value);
 }
 
-int GetSelectedIndex(int count, const TIsSelected& isSelected) {
-  for (int i = 0; i < count; ++i) {
-    if (isSelected(i)) return i;
-  }
-  return -1;
-}
-
 void DeleteSelectedColors(TColorEntries& entries, const TIsSelected& isSelected) {
   for (int i = entries.Count() - 1; i >= 0; --i) {
     if (isSelected(i)) entries.Delete(i);

@@ -22,9 +22,6 @@ std::string ColorEntryText(TColor color);
 // The colour an entry's text holds; nothing when the text is no signed 32-bit decimal.
 std::optional<TColor> ColorFromEntryText(std::string_view text);
 
-// Index of the first selected entry, -1 when none is.
-int GetSelectedIndex(int count, const TIsSelected& isSelected);
-
 // Delete command and Delete key (any modifiers): deletes every selected entry, walking from
 // the last index down so that the indexes still to visit stay valid.
 void DeleteSelectedColors(TColorEntries& entries, const TIsSelected& isSelected);

@@ -88,3 +88,28 @@ TEST_F(ListBoxTest, AKeyThatMovesTheSelectionCountsAsAClick) {
   PumpMessages();
   EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
 }
+
+TEST_F(ListBoxTest, SelectedEntriesAreFoundInSingleAndMultipleSelection) {
+  TListBox single(&Form, ColourListArgs());
+  TListBoxArgs multiArgs = ColourListArgs();
+  multiArgs.Name = "lbMulti";
+  multiArgs.MultiSelect = true;
+  TListBox multi(&Form, multiArgs);
+  Form.Handle();
+  for (int i = 0; i < 6; ++i) {
+    single.Add(std::to_string(i), static_cast<std::uint32_t>(i));
+    multi.Add(std::to_string(i), static_cast<std::uint32_t>(i));
+  }
+  EXPECT_EQ(single.FirstSelected(), -1);
+  EXPECT_TRUE(single.SelectedIndexes().empty());
+  single.SetItemIndex(4);
+  EXPECT_EQ(single.FirstSelected(), 4);
+  EXPECT_EQ(single.SelectedIndexes(), std::vector<int>{4});
+
+  EXPECT_EQ(multi.FirstSelected(), -1);
+  multi.SetSelected(5, true);
+  multi.SetSelected(1, true);
+  multi.SetSelected(3, true);
+  EXPECT_EQ(multi.FirstSelected(), 1);
+  EXPECT_EQ(multi.SelectedIndexes(), (std::vector<int>{1, 3, 5}));
+}

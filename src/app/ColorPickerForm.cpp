@@ -13,6 +13,7 @@
 #include "platform/OSUtil.h"
 #include "platform/windows/ColorSampler.h"
 #include "platform/windows/ScreenFreezer.h"
+#include "theme/DarkMode.h"
 #include "toolkit/Application.h"
 #include "toolkit/MessageDialogs.h"
 #include "toolkit/WinString.h"
@@ -90,6 +91,9 @@ void TfmColorPicker::FormCreate() {
   FCapturePositions = {};
   if (!FolderWritable())
     ShowMessageBox(nullptr, kWritePermissionText, kWritePermissionCaption, MB_ICONWARNING);
+  // Before the window exists, so that it and every later one are made dark.
+  FDarkMode = std::make_unique<TDarkMode>();
+  if (GetOSUtil().IsSystemDarkMode()) FDarkMode->Apply();
   SetCaption(kProductName);
   FColorSampler = std::make_unique<OSWin::TColorSampler>();
   FGradientNew = 0xFFFFFF;

@@ -28,6 +28,7 @@
 #include "toolkit/ScrollBar.h"
 #include "toolkit/Timer.h"
 
+class TDarkMode;
 class TListBoxEntries;
 
 // Private messages of the main window.
@@ -246,6 +247,7 @@ class TfmColorPicker : public TForm {
   std::unique_ptr<THotKeyGrabber> FFreezeGrabber;
   std::unique_ptr<THotKeyGrabber> FLockGrabber;
   std::unique_ptr<TScreenFreezer> FScreenFreezer;
+  std::unique_ptr<TDarkMode> FDarkMode;
   TShortCut FHotkeyLock = 0;
   TShortCut FHotkey = 0;
   TShortCut FHotkeyFreeze = 0;

@@ -6,6 +6,7 @@
 #include "app/ProductName.h"
 #include "lang/LanguageModule.h"
 #include "platform/OSUtil.h"
+#include "theme/DarkMode.h"
 #include "toolkit/Application.h"
 
 namespace {
@@ -33,8 +34,9 @@ int ProgramMain() {
   InitLanguageModule();
   if (!ActivateRunningInstance()) RunApplication();
   // Finalisation in reverse order of initialisation, after the forms are gone: the
-  // operating-system services object first, the catalogue last.
+  // operating-system services object first, then the dark-mode tables, the catalogue last.
   DoneOSUtil();
+  DoneDarkModeModule();
   DoneLanguageModule();
   return 0;
 }

@@ -137,6 +137,7 @@ void TForm::CreateHandle() {
   args.Parent = owner;
   args.Id = reinterpret_cast<INT_PTR>(FMenu);
   if (!CreateRegistered(args)) return;
+  if (FormClassHooks().WindowCreated) FormClassHooks().WindowCreated(WindowHandle());
   SendMessageW(WindowHandle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   CreateControlHandles();
 }
@@ -380,9 +381,6 @@ void TForm::ClickControl(HWND control) {
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   switch (message) {
-    case WM_CREATE:
-      if (FormClassHooks().WindowCreated) FormClassHooks().WindowCreated(WindowHandle());
-      break;
     case WM_CLOSE: Close(); return 0;
     case WM_DESTROY:
       // The menu bar belongs to its menu object, not to the window.

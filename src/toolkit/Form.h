@@ -44,7 +44,8 @@ struct TFormArgs {
 };
 
 // How form windows are made: the class name every form registers (light theme "Window"),
-// and a call at WM_CREATE (a dark title bar).
+// and a call once a form's window exists and its messages reach the form (dark mode's
+// frame), whoever registered the class.
 struct TFormClassHooks {
   std::wstring ClassName = L"Window";
   void (*WindowCreated)(HWND window) = nullptr;

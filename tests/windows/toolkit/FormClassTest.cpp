@@ -42,6 +42,7 @@ TEST_F(FormClassTest, AClassRegisteredElsewhereStillDeliversTheFormsMessages) {
   foreign.lpszClassName = L"TintwellForeignFormClass";
   RegisterClassW(&foreign);
   FormClassHooks().ClassName = L"TintwellForeignFormClass";
+  FormClassHooks().WindowCreated = &RecordCreated;
   TForm96 form;
   bool closing = false;
   form.OnClose = [&](TCloseAction& action) {
@@ -50,6 +51,7 @@ TEST_F(FormClassTest, AClassRegisteredElsewhereStillDeliversTheFormsMessages) {
   };
   ASSERT_NE(form.Handle(), nullptr);
   EXPECT_EQ(ClassOf(form.Handle()), L"TintwellForeignFormClass");
+  EXPECT_EQ(CreatedWindow, form.Handle()) << "the hook sees forms of a class registered elsewhere too";
   SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(closing);
   EXPECT_TRUE(IsWindow(form.Handle())) << "caNone keeps the window";

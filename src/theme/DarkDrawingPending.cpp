@@ -1,7 +1,6 @@
 // Stand-ins for the drawing replacements that are not built yet: each hands its call on
 // to the system's own function, so dark mode can be wired up in full before they exist.
 #include "theme/DarkDrawing.h"
-#include "toolkit/TaskDialogBinding.h"
 
 void HookUpDownClass() {}
 
@@ -32,9 +31,4 @@ HRESULT WINAPI DarkDrawElement(HTHEME theme, HDC dc, int partId, int stateId, LP
 HRESULT WINAPI DarkDrawThemeBackground(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
                                        LPCRECT clipRect) {
   return DrawThemeBackground(theme, dc, partId, stateId, rect, clipRect);
-}
-
-HRESULT WINAPI DarkTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* pressedButton, int* radioButton,
-                                      BOOL* verificationChecked) {
-  return SystemTaskDialogIndirect(config, pressedButton, radioButton, verificationChecked);
 }

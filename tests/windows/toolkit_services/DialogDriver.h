@@ -1,16 +1,19 @@
 // Drives a modal dialog from inside its own message loop: a thread timer waits for the
-// dialog to appear, then acts on it once, as a user would.
+// dialog (a visible window of the thread with the given class) to appear, then acts on it
+// once, as a user would.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 class TDialogDriver {
  public:
   using TAction = std::function<void(HWND dialog)>;
 
-  explicit TDialogDriver(TAction action) {
+  explicit TDialogDriver(TAction action, std::wstring windowClass = L"#32770")
+      : FWindowClass(std::move(windowClass)) {
     Current() = this;
     FAction = std::move(action);
     FTimer = SetTimer(nullptr, 0, 30, &TDialogDriver::Tick);
@@ -31,9 +34,9 @@ class TDialogDriver {
   }
 
   static BOOL CALLBACK FindDialog(HWND window, LPARAM data) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (IsWindowVisible(window) && lstrcmpW(name, L"#32770") == 0) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (IsWindowVisible(window) && Current()->FWindowClass == name) {
       *reinterpret_cast<HWND*>(data) = window;
       return FALSE;
     }
@@ -52,6 +55,7 @@ class TDialogDriver {
     self->FAction(dialog);
   }
 
+  std::wstring FWindowClass;
   TAction FAction;
   UINT_PTR FTimer = 0;
   bool FActed = false;

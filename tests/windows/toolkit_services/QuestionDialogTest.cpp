@@ -1,0 +1,68 @@
+// The toolkit's question dialog, shown for real and answered from inside its modal loop.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "DialogDriver.h"
+#include "QuestionDialogView.h"
+#include "toolkit/Form.h"
+#include "toolkit/QuestionDialog.h"
+
+namespace {
+
+const TDialogButtons kYesNoCancel = {
+    {"&Yes", 6001, false},
+    {"&No", 6002, true},
+    {"Cancel", 6003, false},
+};
+
+TEST(QuestionDialogTest, ShowsItsTextsAndAnswersTheButtonPressed) {
+  std::optional<TQuestionDialogView> seen;
+  TDialogDriver driver(
+      [&](HWND dialog) {
+        seen.emplace(dialog);
+        PostMessageW(seen->Button(L"Cancel"), BM_CLICK, 0, 0);
+      },
+      FormClassHooks().ClassName);
+  const TModalResult result =
+      QuestionDlg("Replace colour", "Replace the colour \xC2\xB0?", TDialogKind::Confirmation, kYesNoCancel);
+  ASSERT_TRUE(driver.Acted());
+  EXPECT_EQ(result, 6003);
+  EXPECT_EQ(seen->Caption, L"Replace colour");
+  EXPECT_EQ(seen->Message, L"Replace the colour \u00B0?");
+  ASSERT_EQ(seen->Buttons.size(), 3u);
+  EXPECT_EQ(seen->Buttons[0].Caption, L"&Yes");
+  EXPECT_EQ(seen->Buttons[1].Caption, L"&No");
+  EXPECT_EQ(seen->Buttons[2].Caption, L"Cancel");
+  EXPECT_FALSE(seen->Buttons[0].Default);
+  EXPECT_TRUE(seen->Buttons[1].Default);
+  EXPECT_FALSE(seen->Buttons[2].Default);
+}
+
+TEST(QuestionDialogTest, KeysAndTheCloseBox) {
+  struct TCase {
+    const char* Name;
+    UINT Message;
+    WPARAM Key;
+    TModalResult Expected;
+  };
+  const TCase cases[] = {
+      {"Escape answers the toolkit's cancel", WM_KEYDOWN, VK_ESCAPE, mrCancel},
+      {"the close box answers the toolkit's cancel", WM_CLOSE, 0, mrCancel},
+      {"Enter presses the default button", WM_KEYDOWN, VK_RETURN, 6002},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDialogDriver driver(
+        [&](HWND dialog) {
+          // Keys go to a control, as typed, so that the dialog keys see them.
+          HWND target = c.Message == WM_KEYDOWN ? TQuestionDialogView(dialog).Button(L"&No") : dialog;
+          PostMessageW(target, c.Message, c.Key, 0);
+        },
+        FormClassHooks().ClassName);
+    EXPECT_EQ(QuestionDlg("Keys", "Which?", TDialogKind::Warning, kYesNoCancel), c.Expected);
+    EXPECT_TRUE(driver.Acted());
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/GdiObjects.h"
+#include "toolkit/PngImage.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/WinString.h"
 
@@ -165,3 +166,5 @@ void TCanvas::Draw(int x, int y, HBITMAP bitmap) {
   TSelectObject selectBitmap(memory.Get(), bitmap);
   BitBlt(FHandle, x, y, size.Width, size.Height, memory.Get(), 0, 0, SRCCOPY);
 }
+
+void TCanvas::Draw(int x, int y, const TPngImage& picture) { picture.Draw(FHandle, x, y); }

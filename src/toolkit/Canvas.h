@@ -10,6 +10,10 @@
 #include "colour/ColorConv.h"
 #include "toolkit/Geometry.h"
 
+class TPngImage;
+
+inline TRect RectOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
 struct TSize {
   int Width = 0, Height = 0;
   friend bool operator==(const TSize&, const TSize&) = default;
@@ -61,6 +65,8 @@ class TCanvas {
   void StretchDraw(const TRect& dest, HBITMAP bitmap);
   // Draws a bitmap at its own size.
   void Draw(int x, int y, HBITMAP bitmap);
+  // Draws a picture at its own size, keeping its transparency.
+  void Draw(int x, int y, const TPngImage& picture);
 
  protected:
   void SetHandle(HDC dc) { FHandle = dc; }

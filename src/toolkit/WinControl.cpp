@@ -127,23 +127,30 @@ void TWinControl::AlignControls() {
   GetClientRect(WindowHandle(), &client);
   int border = Scale(FBorderWidth);
   TRect free{client.left + border, client.top + border, client.right - border, client.bottom - border};
-  auto place = [this](TControl* control, TRect r) {
+  // Each side's spacing is scaled on its own, and the same pixels are reserved and
+  // placed: scaling a sum rounds differently, and every pass would change the size.
+  auto spacing = [this](TControl* control) {
     const TBorderSpacing& s = control->Spacing();
-    r.Left += Scale(s.Left + s.Around);
-    r.Top += Scale(s.Top + s.Around);
-    r.Right -= Scale(s.Right + s.Around);
-    r.Bottom -= Scale(s.Bottom + s.Around);
+    return TRect{Scale(s.Left + s.Around), Scale(s.Top + s.Around), Scale(s.Right + s.Around),
+                 Scale(s.Bottom + s.Around)};
+  };
+  auto place = [&spacing](TControl* control, TRect r) {
+    const TRect s = spacing(control);
+    r.Left += s.Left;
+    r.Top += s.Top;
+    r.Right -= s.Right;
+    r.Bottom -= s.Bottom;
     if (r.Right < r.Left) r.Right = r.Left;
     if (r.Bottom < r.Top) r.Bottom = r.Top;
     if (r != control->BoundsRect()) control->SetBoundsRect(r);
   };
-  auto outerHeight = [this](TControl* control) {
-    const TBorderSpacing& s = control->Spacing();
-    return control->Height() + Scale(s.Top + s.Bottom + 2 * s.Around);
+  auto outerHeight = [&spacing](TControl* control) {
+    const TRect s = spacing(control);
+    return control->Height() + s.Top + s.Bottom;
   };
-  auto outerWidth = [this](TControl* control) {
-    const TBorderSpacing& s = control->Spacing();
-    return control->Width() + Scale(s.Left + s.Right + 2 * s.Around);
+  auto outerWidth = [&spacing](TControl* control) {
+    const TRect s = spacing(control);
+    return control->Width() + s.Left + s.Right;
   };
   for (TControl* control : FControls) {
     if (control->Align() != alTop || !control->Visible()) continue;

@@ -16,23 +16,30 @@ constexpr char kBodyText[] =
     "happy "
     "dogs. Now is the time for all quick brown dogs to jump over the lazy lynx.";
 // Design units (144 pixels per inch).
+constexpr int kClientWidth = 540;
+constexpr int kBorderWidth = 10;
 constexpr int kComboHeight = 36;
 constexpr int kColorItemHeight = 30;
 
 TFormArgs FontSampleArgs() {
   TFormArgs args;
   args.Name = "fmFontSample";
-  args.ClientWidth = 540;
+  args.ClientWidth = kClientWidth;
   args.ClientHeight = 288;
-  args.BorderWidth = 10;
+  args.BorderWidth = kBorderWidth;
   args.Position = poOwnerFormCenter;
   return args;
 }
+
+// The controls of the right column keep to the panel's right edge, so that its width's
+// rounding at the screen's resolution cannot push them past it.
+TAnchors ColumnAnchors(int left) { return left > 0 ? akTop | akRight : akLeft | akTop; }
 
 TComboBoxArgs ColorBoxArgs(const char* name, int left) {
   TComboBoxArgs args;
   args.Name = name;
   args.Left = left;
+  args.Anchors = ColumnAnchors(left);
   args.Top = 84;
   args.Width = 240;
   args.Height = kComboHeight;
@@ -46,6 +53,7 @@ TLabelArgs ColorLabelArgs(const char* name, const char* caption, int left) {
   args.Name = name;
   args.Text = caption;
   args.Left = left;
+  args.Anchors = ColumnAnchors(left);
   args.Top = 54;
   args.Width = 240;
   args.Height = 27;
@@ -82,6 +90,7 @@ void TfmFontSample::CreateControls() {
   TPanelArgs panel;
   panel.Name = "pnMain";
   panel.Align = alTop;
+  panel.Width = kClientWidth - 2 * kBorderWidth;  // the children's anchors count from it
   panel.Height = 133;
   pnMain = std::make_unique<TPanel>(this, panel);
 
@@ -99,7 +108,7 @@ void TfmFontSample::CreateControls() {
   size.Left = 419;
   size.Width = 101;
   size.Height = kComboHeight;
-  size.Anchors = akLeft | akTop | akRight;
+  size.Anchors = ColumnAnchors(size.Left);
   size.Style = csDropDown;
   size.DropDownCount = 20;
   size.Items = {"6",  "7",  "8",  "9",  "10", "11", "12", "14", "16", "18",

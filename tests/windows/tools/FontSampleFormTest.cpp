@@ -112,6 +112,38 @@ TEST_F(FontSampleFormTest, FontListAndSizeFollowTheUser) {
   PumpToolMessages();
 }
 
+TEST_F(FontSampleFormTest, SizeBoxSitsRightOfTheFontBoxAndItsListOpensByMouse) {
+  TfmFontSample* sample = Open();
+  ASSERT_NE(sample, nullptr);
+  const TRect font = sample->cmbFont->BoundsRect();
+  const TRect size = sample->cmbFontSize->BoundsRect();
+  RECT panel{};
+  GetClientRect(sample->pnMain->Handle(), &panel);
+  EXPECT_EQ(size.Width(), sample->Scale(101));
+  EXPECT_GT(size.Left, font.Right);
+  EXPECT_LE(size.Right, panel.right);
+  EXPECT_EQ(size.Top, font.Top);
+
+  // A click on the drop-down button, at the box's right end.
+  HWND box = sample->cmbFontSize->Handle();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(box, &info));
+  RECT inForm = info.rcButton;
+  MapWindowPoints(box, sample->Handle(), reinterpret_cast<POINT*>(&inForm), 2);
+  RECT client{};
+  GetClientRect(sample->Handle(), &client);
+  EXPECT_LE(inForm.right, client.right) << "the drop-down button lies inside the window";
+  const POINT button{(info.rcButton.left + info.rcButton.right) / 2,
+                     (info.rcButton.top + info.rcButton.bottom) / 2};
+  SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+  SendMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(button.x, button.y));
+  EXPECT_TRUE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0));
+  SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
+  sample->Close();
+  PumpToolMessages();
+}
+
 TEST_F(FontSampleFormTest, OneColourLeavesTheSampleAsLaidOut) {
   TfmFontSample* sample = Open({{"255", 0x0000FF}});
   ASSERT_NE(sample, nullptr);

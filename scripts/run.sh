@@ -36,9 +36,9 @@ if [ ! -d "$WINEPREFIX" ]; then
   echo "Preparing the Wine prefix $WINEPREFIX (once)..."
   WINEARCH=win64 wine64 wineboot -i >/dev/null 2>&1 || true
   wine64 winecfg /v win10 >/dev/null 2>&1 || true
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 fi
+# Also for a prefix made before the program needed more than Wine's own fonts.
+[ -f "$WINEPREFIX/drive_c/windows/Fonts/wqy-microhei.ttc" ] || "$root/scripts/wine-fonts.sh"
 
 # The program keeps its settings and stored list beside the exe: run a copy in build/run.
 mkdir -p "$root/build/run"

@@ -64,9 +64,7 @@ cp "$env_file.partial" "$env_file"
 
 "$wine_dir/wine64" wineboot -i </dev/null >"$run/logs/wineboot.log" 2>&1
 "$wine_dir/wine64" winecfg /v win10 </dev/null >>"$run/logs/wineboot.log" 2>&1
-# Wine does not find the packaged fonts by itself; without them captions show letters.
-mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+"$here/../../scripts/wine-fonts.sh" </dev/null >>"$run/logs/wineboot.log"
 # Wine ends its desktop process a moment after the last program that used it, and starts
 # it again (seconds) with the next one; a process that stays keeps it for the whole run.
 setsid "$wine_dir/wine64" "$driver" idle </dev/null >"$run/logs/keeper.log" 2>&1 &

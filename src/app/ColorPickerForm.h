@@ -39,7 +39,7 @@ constexpr UINT WM_CAPTURECOLOR = WM_USER + 101;
 inline constexpr char kPartnerLinkCaption[] = "Discover more apps on our partner's website";
 
 class TfmColorPicker : public TForm {
-  friend struct TColorPickerProbe;  // the in-process benchmark times the sampling loop
+  friend struct TColorPickerProbe;  // in-process benchmarks and tests reach its insides
 
  public:
   TfmColorPicker();

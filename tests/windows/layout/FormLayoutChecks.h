@@ -1,0 +1,217 @@
+// What a user would notice in a laid-out form: a control reaching outside its window, two
+// controls over each other, a caption or label text wider than its control (measured in
+// the control's own font), and a layout that moves when it runs again.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/WinString.h"
+
+namespace FormLayout {
+
+struct TPlacedControl {
+  TControl* Control;
+  std::string Path;  // form/parent/.../name
+  TRect Rect;        // in the parent's client area
+};
+
+inline TRect ClientRectOf(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+inline TRect RectInParent(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+inline std::string Describe(const TRect& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%d, %d, %d, %d)", r.Left, r.Top, r.Right, r.Bottom);
+  return text;
+}
+
+// The visible controls, parents before their children.
+inline void CollectControls(const TWinControl& parent, const std::string& path,
+                            std::vector<TPlacedControl>& out) {
+  for (TControl* control : parent.Controls()) {
+    HWND window = control->WindowHandle();
+    if (!window || !IsWindowVisible(window)) continue;
+    const std::string name = path + "/" + (control->Name().empty() ? std::string("?") : control->Name());
+    out.push_back({control, name, RectInParent(window)});
+    CollectControls(*control, name, out);
+  }
+}
+
+inline std::vector<TPlacedControl> VisibleControls(TForm& form) {
+  std::vector<TPlacedControl> controls;
+  CollectControls(form, form.Name(), controls);
+  return controls;
+}
+
+// The size of text laid out by DrawText in the window's own font; width 0 for one line.
+inline SIZE MeasureText(HWND window, const std::wstring& text, UINT format, int width) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  RECT r{0, 0, width, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+inline std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The room a control kind leaves for its text, and how it lays the text out; false for
+// kinds without a caption to check (edit boxes, lists, scroll bars, paint boxes, images).
+inline bool TextRoom(const TControl& control, HWND window, int& width, int& height, UINT& format) {
+  const TRect client = ClientRectOf(window);
+  const int dpi = control.PixelsPerInch();
+  auto px = [dpi](int at96) { return MulDiv(at96, dpi, 96); };
+  width = client.Width();
+  height = client.Height();
+  switch (control.Kind()) {
+    case TControlKind::Label: {
+      const auto& label = static_cast<const TLabel&>(control);
+      // A label filling the free area without sizing itself is a text area showing what
+      // fits (the text sample), not a caption.
+      if (!label.AutoSize() && label.Align() == alClient) return false;
+      format = DT_NOPREFIX | (label.WordWrap() ? DT_WORDBREAK : DT_SINGLELINE);
+      return true;
+    }
+    case TControlKind::Button:  // the frame and the focus rectangle
+      width -= 2 * px(4);
+      height -= 2 * px(2);
+      format = DT_SINGLELINE;
+      return true;
+    case TControlKind::RadioButton:
+    case TControlKind::CheckBox:  // the glyph and the gap after it
+      width -= px(13) + px(4);
+      format = DT_SINGLELINE;
+      return true;
+    case TControlKind::GroupBox:  // the caption sits in the frame's top line
+      width -= 2 * px(8);
+      format = DT_SINGLELINE;
+      return true;
+    case TControlKind::ComboBox:  // the shown item beside the drop-down button
+      if (GetWindowLongW(window, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))
+        return false;  // the owner draws its items
+      width -= GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi)) + 2 * px(3);
+      format = DT_SINGLELINE | DT_NOPREFIX;
+      return true;
+    default: return false;
+  }
+}
+
+inline void ExpectInsideParents(const std::vector<TPlacedControl>& controls) {
+  for (const TPlacedControl& placed : controls) {
+    const TRect parent = ClientRectOf(GetParent(placed.Control->WindowHandle()));
+    const TRect& r = placed.Rect;
+    EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= parent.Right && r.Bottom <= parent.Bottom)
+        << placed.Path << " at " << Describe(r) << " reaches outside its parent's client area "
+        << Describe(parent);
+  }
+}
+
+inline void ExpectNoOverlaps(const std::vector<TPlacedControl>& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const TPlacedControl& a = controls[i];
+      const TPlacedControl& b = controls[j];
+      if (a.Control->ParentControl() != b.Control->ParentControl()) continue;
+      const bool apart = a.Rect.Right <= b.Rect.Left || b.Rect.Right <= a.Rect.Left ||
+                         a.Rect.Bottom <= b.Rect.Top || b.Rect.Bottom <= a.Rect.Top;
+      EXPECT_TRUE(apart) << a.Path << " " << Describe(a.Rect) << " overlaps " << b.Path << " "
+                         << Describe(b.Rect);
+    }
+  }
+}
+
+inline void ExpectTextsFit(const std::vector<TPlacedControl>& controls) {
+  for (const TPlacedControl& placed : controls) {
+    HWND window = placed.Control->WindowHandle();
+    int width = 0, height = 0;
+    UINT format = 0;
+    if (!TextRoom(*placed.Control, window, width, height, format)) continue;
+    const std::wstring text = WindowText(window);
+    if (text.empty()) continue;
+    const SIZE size = MeasureText(window, text, format, (format & DT_WORDBREAK) ? width : 0);
+    EXPECT_TRUE(size.cx <= width && size.cy <= height)
+        << placed.Path << ": \"" << Narrow(text) << "\" needs " << size.cx << " x " << size.cy << " px, has "
+        << width << " x " << height;
+  }
+}
+
+// Every control's place on the screen and the form's client size.
+inline std::map<std::string, TRect> Snapshot(TForm& form) {
+  std::map<std::string, TRect> rects;
+  rects[form.Name() + " client"] = ClientRectOf(form.Handle());
+  for (const TPlacedControl& placed : VisibleControls(form)) {
+    RECT r{};
+    GetWindowRect(placed.Control->WindowHandle(), &r);
+    rects[placed.Path] = {r.left, r.top, r.right, r.bottom};
+  }
+  return rects;
+}
+
+// What a size change of the same size runs again: the alignment of every container and
+// the toolkit's own reactions to WM_SIZE (wrapped labels, radio groups, panels). Stock
+// controls are left out: they react to WM_SIZE in their own ways.
+inline void LayOutAgain(TWinControl& container) {
+  HWND window = container.WindowHandle();
+  const auto* control = dynamic_cast<const TControl*>(&container);
+  const bool ownKind = !control || control->Kind() == TControlKind::Label ||
+                       control->Kind() == TControlKind::Panel || control->Kind() == TControlKind::GroupBox ||
+                       control->Kind() == TControlKind::PaintBox;
+  if (window && ownKind) {
+    const TRect client = ClientRectOf(window);
+    SendMessageW(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  }
+  container.AlignControls();
+  for (TControl* child : container.Controls()) LayOutAgain(*child);
+}
+
+inline void ExpectStableLayout(TForm& form) {
+  const std::map<std::string, TRect> before = Snapshot(form);
+  LayOutAgain(form);
+  const std::map<std::string, TRect> after = Snapshot(form);
+  for (const auto& [path, rect] : before) {
+    auto found = after.find(path);
+    if (found == after.end()) {
+      ADD_FAILURE() << path << " is gone after a second layout pass";
+      continue;
+    }
+    EXPECT_EQ(rect, found->second) << path << " moved from " << Describe(rect) << " to "
+                                   << Describe(found->second) << " in a second layout pass";
+  }
+  EXPECT_EQ(before.size(), after.size()) << "controls appeared in a second layout pass";
+}
+
+// All four checks on a shown form.
+inline void ExpectLaidOut(TForm& form) {
+  SCOPED_TRACE(form.Name());
+  const std::vector<TPlacedControl> controls = VisibleControls(form);
+  EXPECT_FALSE(controls.empty());
+  ExpectInsideParents(controls);
+  ExpectNoOverlaps(controls);
+  ExpectTextsFit(controls);
+  ExpectStableLayout(form);
+}
+
+}  // namespace FormLayout

@@ -11,6 +11,7 @@ void TfmColorPicker::TranslateUI() {
   bbCopy->SetText(Lang->Translate("Copy Value"));
   bbCopy->SetHint(Lang->Translate("Copy current colour value to clipboard"));
   lbVelmora->SetText(Lang->Translate(kPartnerLinkCaption));
+  FitPartnerLink();
   UpdateHotkeyHint();
 }
 

@@ -63,6 +63,7 @@ class TfmColorPicker : public TForm {
   void CreateMenus();
   void CreateControls();
   TAction* AddAction(const TActionArgs& args);
+  void FitPartnerLink();
 
   // Creation and shut-down (ColorPickerForm.cpp).
   void FormCreate();

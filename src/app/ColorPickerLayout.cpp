@@ -301,3 +301,16 @@ void TfmColorPicker::CreateControls() {
   Timer.SetInterval(100);
   Timer.OnTimer = [this] { TimerTimer(); };
 }
+
+// A translation of the partner link wider than its line widens the window by what is
+// missing, so that the whole text shows; the anchored controls and the strips stretch
+// with it, and the window cannot be made narrower than that again.
+void TfmColorPicker::FitPartnerLink() {
+  if (!lbVelmora->Visible()) return;
+  Handle();
+  const int missing = lbVelmora->TextWidth() - lbVelmora->Width();
+  if (missing <= 0) return;
+  const int width = BoundsRect().Width() + missing;
+  SetClientSize(ClientWidth() + missing, ClientHeight());
+  if (MinWidth() > 0) SetMinSize(width, MinHeight());
+}

@@ -92,6 +92,9 @@ class TForm : public TWinControl {
   void SetBoundsRect(const TRect& pixels);
   void SetClientSize(int width, int height);
   void SetMinSize(int width, int height);
+  // Pixels; 0 while not limited.
+  int MinWidth() const { return Scale(FMinWidth); }
+  int MinHeight() const { return Scale(FMinHeight); }
 
   bool StayOnTop() const { return FStayOnTop; }
   void SetStayOnTop(bool stayOnTop);

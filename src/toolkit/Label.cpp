@@ -86,6 +86,16 @@ LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return TControl::WndProc(message, wParam, lParam);
 }
 
+int TLabel::TextWidth() {
+  std::wstring text = Widen(Text());
+  TWindowDC dc(WindowHandle());  // the screen's before the window exists
+  TSelectObject font(dc.Get(), FontHandle());
+  RECT r{};
+  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
+            DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+  return DrawnTextWidth(dc.Get(), FontHandle(), text, r.right - r.left, r.bottom - r.top);
+}
+
 void TLabel::AdjustSize() {
   if (!FAutoSize || !HandleAllocated()) return;
   std::wstring text = Widen(Text());

@@ -21,6 +21,8 @@ class TLabel : public TControl {
   TAlignment Alignment() const { return FAlignment; }
   bool AutoSize() const { return FAutoSize; }
   bool WordWrap() const { return FWordWrap; }
+  // Pixels the text takes on one line as drawn in the label's font, whatever its size.
+  int TextWidth();
 
   std::function<void()> OnClick;
 

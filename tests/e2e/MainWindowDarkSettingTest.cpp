@@ -1,0 +1,53 @@
+// Windows' setting for dark applications under Wine: Wine's uxtheme has no dark-mode
+// exports, so the program starts light as usual, works and ends cleanly.
+#include <string>
+
+#include "MainWindowTestSupport.h"
+
+namespace {
+constexpr const char* kPersonalize =
+    "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+// AppsUseLightTheme = 0 while it lives; removed again afterwards (a new prefix has none).
+class TDarkAppsSetting {
+ public:
+  TDarkAppsSetting() {
+    Reg({"add", kPersonalize, "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f"});
+  }
+  ~TDarkAppsSetting() { Reg({"delete", kPersonalize, "/v", "AppsUseLightTheme", "/f"}); }
+  TDarkAppsSetting(const TDarkAppsSetting&) = delete;
+  TDarkAppsSetting& operator=(const TDarkAppsSetting&) = delete;
+
+  bool Set() const { return FSet; }
+
+ private:
+  void Reg(const std::vector<std::string>& args) {
+    FSet = RunCommand(TSession::Get().WineCommand("reg", args)).ExitCode == 0;
+  }
+  bool FSet = false;
+};
+
+class MainWindowDarkSettingTest : public TMainWindowTest {};
+}  // namespace
+
+TEST_F(MainWindowDarkSettingTest, DarkAppsSettingStartsLightWorksAndEndsCleanly) {
+  TDarkAppsSetting dark;
+  ASSERT_TRUE(dark.Set());
+  FTintwell.Place("Tintwell.ini", Settings());
+  Start();
+  // Found by the light class, as a second start would find it.
+  EXPECT_EQ(FMain.Class, "Window");
+  const TWindowInfo list = FDriver.Info(Control("lbDraw"));
+  WaitScreenColour(list.ClientX + 3, list.ClientY + 3, "FFFFFF");  // the colour list is light
+
+  Desktop::SetRootColour("#123456");
+  MoveMouseAndWaitPosition(10, 20);
+  FDriver.Post(FMain.Hwnd, "WM_USER+101");
+  ASSERT_TRUE(WaitListSize(1));
+  EXPECT_EQ(ListColours().front(), kColour123456);
+
+  Close();
+  const std::optional<std::string> settings = FTintwell.ReadFile("Tintwell.ini");
+  ASSERT_TRUE(settings);
+  EXPECT_NE(settings->find("Language=English"), std::string::npos);
+}

@@ -9,26 +9,26 @@ namespace {
 
 TEST(BackgroundPainterTest, ClassListsToPainters) {
   struct TCase {
-    const wchar_t* Class;
+    const char* Class;
     TBackgroundPainter Expected;
   };
   const TCase cases[] = {
-      {L"DarkMode_Explorer::Button", TBackgroundPainter::Button},
-      {L"darkmode_explorer::button", TBackgroundPainter::Button},
-      {L"BrowserTab::Tab", TBackgroundPainter::Tab},
-      {L"BROWSERTAB::TAB", TBackgroundPainter::Tab},
-      {L"PROGRESS", TBackgroundPainter::ProgressBar},
-      {L"Progress", TBackgroundPainter::ProgressBar},
-      {L"Indeterminate::Progress", TBackgroundPainter::ProgressBar},
-      {L"DarkMode_CFD::Edit", TBackgroundPainter::System},
-      {L"DarkMode_CFD::Combobox", TBackgroundPainter::System},
-      {L"DarkMode_Explorer::ScrollBar", TBackgroundPainter::System},
-      {L"Tab", TBackgroundPainter::System},
-      {L"BrowserTab::Tab;Tab", TBackgroundPainter::System},
-      {L"", TBackgroundPainter::System},
+      {"DarkMode_Explorer::Button", TBackgroundPainter::Button},
+      {"darkmode_explorer::button", TBackgroundPainter::Button},
+      {"BrowserTab::Tab", TBackgroundPainter::Tab},
+      {"BROWSERTAB::TAB", TBackgroundPainter::Tab},
+      {"PROGRESS", TBackgroundPainter::ProgressBar},
+      {"Progress", TBackgroundPainter::ProgressBar},
+      {"Indeterminate::Progress", TBackgroundPainter::ProgressBar},
+      {"DarkMode_CFD::Edit", TBackgroundPainter::System},
+      {"DarkMode_CFD::Combobox", TBackgroundPainter::System},
+      {"DarkMode_Explorer::ScrollBar", TBackgroundPainter::System},
+      {"Tab", TBackgroundPainter::System},
+      {"BrowserTab::Tab;Tab", TBackgroundPainter::System},
+      {"", TBackgroundPainter::System},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Class, c.Class + std::wstring_view(c.Class).size()));
+    SCOPED_TRACE(c.Class);
     EXPECT_EQ(BackgroundPainterOf(c.Class), c.Expected);
   }
 }

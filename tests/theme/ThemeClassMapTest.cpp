@@ -33,6 +33,15 @@ TEST(ThemeClassMapTest, RedirectedClasses) {
   EXPECT_FALSE(IsMonthCalendarClass(u"MONTHCALENDAR"));
 }
 
+TEST(ThemeClassMapTest, RecordedTextsCompareFoldingOnlyAsciiLetters) {
+  EXPECT_TRUE(SameThemeClass(std::string_view("BrowserTab::Tab"), "browsertab::TAB"));
+  EXPECT_TRUE(SameThemeClass(std::string_view(""), ""));
+  EXPECT_FALSE(SameThemeClass(std::string_view("Tab"), "Tabs"));
+  EXPECT_FALSE(SameThemeClass(std::string_view("\xC3\xA9"), "\xC3\x89"))
+      << "letters beyond ASCII keep their case";
+  EXPECT_FALSE(SameThemeClass(std::string_view("["), "{")) << "only a-z and A-Z fold";
+}
+
 TEST(ThemeClassMapTest, OneEntryPerHandleHoldingItsLatestText) {
   TThemeClassMap map;
   std::string text = "untouched";

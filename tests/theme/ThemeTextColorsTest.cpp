@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "theme/model/ThemeClassName.h"
 #include "theme/model/ThemeTextColors.h"
 
 namespace {
@@ -38,48 +37,38 @@ TEST(ThemeTextColorsTest, ToolkitElements) {
 
 TEST(ThemeTextColorsTest, CommonControlClasses) {
   struct TCase {
-    const wchar_t* Class;
+    const char* Class;
     int Part, State;
     TTextColor Expected;
   };
   const TCase cases[] = {
-      {L"DarkMode_CFD::Combobox", 1, 1, System},
-      {L"darkmode_cfd::EDIT", 3, 4, System},
-      {L"TOOLTIP", 1, 1, ToolTip},
-      {L"tooltip", 4, 2, ToolTip},
-      {L"DarkMode_Explorer::Button", 1, 1, System},  // push buttons in every state
-      {L"DarkMode_Explorer::Button", 1, 4, System},
-      {L"DarkMode_Explorer::Button", 3, 4, Disabled},  // check box, unchecked disabled
-      {L"DarkMode_Explorer::Button", 3, 8, Disabled},
-      {L"DarkMode_Explorer::Button", 3, 12, Disabled},  // mixed disabled
-      {L"DarkMode_Explorer::Button", 3, 16, Ordinary},  // implicit disabled
-      {L"DarkMode_Explorer::Button", 3, 20, Ordinary},  // excluded disabled
-      {L"DarkMode_Explorer::Button", 3, 5, Ordinary},
-      {L"DARKMODE_EXPLORER::BUTTON", 2, 4, Disabled},  // radio button, unchecked disabled
-      {L"DarkMode_Explorer::Button", 2, 8, Disabled},
-      {L"DarkMode_Explorer::Button", 2, 12, Ordinary},
-      {L"DarkMode_Explorer::Button", 4, 2, Disabled},  // group box disabled
-      {L"DarkMode_Explorer::Button", 4, 1, Ordinary},
-      {L"DarkMode_Explorer::Button", 5, 4, Ordinary},  // user button
-      {L"BrowserTab::Tab", 1, 4, Ordinary},
-      {L"DarkMode_Explorer::ScrollBar", 1, 4, Ordinary},
-      {L"Header", 1, 1, Ordinary},
-      {L"DarkMode_Explorer::Button;Button", 3, 4, Ordinary},  // not the whole text
+      {"DarkMode_CFD::Combobox", 1, 1, System},
+      {"darkmode_cfd::EDIT", 3, 4, System},
+      {"TOOLTIP", 1, 1, ToolTip},
+      {"tooltip", 4, 2, ToolTip},
+      {"DarkMode_Explorer::Button", 1, 1, System},  // push buttons in every state
+      {"DarkMode_Explorer::Button", 1, 4, System},
+      {"DarkMode_Explorer::Button", 3, 4, Disabled},  // check box, unchecked disabled
+      {"DarkMode_Explorer::Button", 3, 8, Disabled},
+      {"DarkMode_Explorer::Button", 3, 12, Disabled},  // mixed disabled
+      {"DarkMode_Explorer::Button", 3, 16, Ordinary},  // implicit disabled
+      {"DarkMode_Explorer::Button", 3, 20, Ordinary},  // excluded disabled
+      {"DarkMode_Explorer::Button", 3, 5, Ordinary},
+      {"DARKMODE_EXPLORER::BUTTON", 2, 4, Disabled},  // radio button, unchecked disabled
+      {"DarkMode_Explorer::Button", 2, 8, Disabled},
+      {"DarkMode_Explorer::Button", 2, 12, Ordinary},
+      {"DarkMode_Explorer::Button", 4, 2, Disabled},  // group box disabled
+      {"DarkMode_Explorer::Button", 4, 1, Ordinary},
+      {"DarkMode_Explorer::Button", 5, 4, Ordinary},  // user button
+      {"BrowserTab::Tab", 1, 4, Ordinary},
+      {"DarkMode_Explorer::ScrollBar", 1, 4, Ordinary},
+      {"Header", 1, 1, Ordinary},
+      {"DarkMode_Explorer::Button;Button", 3, 4, Ordinary},  // not the whole text
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Class, c.Class + std::wstring_view(c.Class).size()) + " " +
-                 std::to_string(c.Part) + "/" + std::to_string(c.State));
+    SCOPED_TRACE(std::string(c.Class) + " " + std::to_string(c.Part) + "/" + std::to_string(c.State));
     EXPECT_EQ(ClassTextColor(c.Class, c.Part, c.State), c.Expected);
   }
-}
-
-TEST(ThemeTextColorsTest, ClassNamesFoldOnlyAsciiLetters) {
-  EXPECT_TRUE(SameClassName(L"BrowserTab::Tab", L"browsertab::TAB"));
-  EXPECT_TRUE(SameClassName(L"", L""));
-  EXPECT_FALSE(SameClassName(L"Tab", L"Tabs"));
-  EXPECT_FALSE(SameClassName(L"PROGRESS", L"PROGRES"));
-  EXPECT_FALSE(SameClassName(L"\u00E9", L"\u00C9")) << "letters beyond ASCII keep their case";
-  EXPECT_FALSE(SameClassName(L"[", L"{")) << "only a-z and A-Z fold";
 }
 
 }  // namespace

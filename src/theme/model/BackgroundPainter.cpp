@@ -1,11 +1,11 @@
 #include "theme/model/BackgroundPainter.h"
 
-#include "theme/model/ThemeClassName.h"
+#include "theme/model/ThemeClassRedirect.h"
 
-TBackgroundPainter BackgroundPainterOf(std::wstring_view classList) {
-  if (SameClassName(classList, L"DarkMode_Explorer::Button")) return TBackgroundPainter::Button;
-  if (SameClassName(classList, L"BrowserTab::Tab")) return TBackgroundPainter::Tab;
-  if (SameClassName(classList, L"PROGRESS") || SameClassName(classList, L"Indeterminate::Progress"))
+TBackgroundPainter BackgroundPainterOf(std::string_view classList) {
+  if (SameThemeClass(classList, "DarkMode_Explorer::Button")) return TBackgroundPainter::Button;
+  if (SameThemeClass(classList, "BrowserTab::Tab")) return TBackgroundPainter::Tab;
+  if (SameThemeClass(classList, "PROGRESS") || SameThemeClass(classList, "Indeterminate::Progress"))
     return TBackgroundPainter::ProgressBar;
   return TBackgroundPainter::System;
 }

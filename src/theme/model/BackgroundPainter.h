@@ -6,4 +6,4 @@
 
 enum class TBackgroundPainter { System, Button, Tab, ProgressBar };
 
-TBackgroundPainter BackgroundPainterOf(std::wstring_view classList);
+TBackgroundPainter BackgroundPainterOf(std::string_view classList);

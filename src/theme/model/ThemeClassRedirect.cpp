@@ -17,15 +17,23 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kRe
     {u"SCROLLBAR"sv, u"DarkMode_Explorer::ScrollBar"sv},
 }};
 
-char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-}  // namespace
+template <class TChar>
+TChar FoldAscii(TChar c) {
+  return c >= 'a' && c <= 'z' ? static_cast<TChar>(c - 'a' + 'A') : c;
+}
 
-bool SameThemeClass(std::u16string_view a, std::u16string_view b) {
+template <class TChar>
+bool SameFolded(std::basic_string_view<TChar> a, std::basic_string_view<TChar> b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
   return true;
 }
+}  // namespace
+
+bool SameThemeClass(std::u16string_view a, std::u16string_view b) { return SameFolded(a, b); }
+
+bool SameThemeClass(std::string_view a, std::string_view b) { return SameFolded(a, b); }
 
 std::u16string_view RedirectedThemeClass(std::u16string_view classList) {
   for (const auto& [asked, opened] : kRedirects)

@@ -11,5 +11,7 @@ std::u16string_view RedirectedThemeClass(std::u16string_view classList);
 // The month calendar's class, which marked windows open unchanged.
 bool IsMonthCalendarClass(std::u16string_view classList);
 bool SameThemeClass(std::u16string_view a, std::u16string_view b);
+// The same for the 8-bit texts that the class map keeps.
+bool SameThemeClass(std::string_view a, std::string_view b);
 // The class list as the 8-bit text that the class map keeps (class names are ASCII).
 std::string ThemeClassText(std::u16string_view classList);

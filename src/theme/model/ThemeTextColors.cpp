@@ -1,6 +1,6 @@
 #include "theme/model/ThemeTextColors.h"
 
-#include "theme/model/ThemeClassName.h"
+#include "theme/model/ThemeClassRedirect.h"
 
 namespace {
 // The visual-style part and state numbers the rules name.
@@ -27,11 +27,11 @@ TTextColor ElementTextColor(TTextElement element, int partId, int stateId) {
   return TTextColor::Ordinary;
 }
 
-TTextColor ClassTextColor(std::wstring_view classList, int partId, int stateId) {
-  if (SameClassName(classList, L"DarkMode_CFD::Combobox") || SameClassName(classList, L"DarkMode_CFD::Edit"))
+TTextColor ClassTextColor(std::string_view classList, int partId, int stateId) {
+  if (SameThemeClass(classList, "DarkMode_CFD::Combobox") || SameThemeClass(classList, "DarkMode_CFD::Edit"))
     return TTextColor::System;
-  if (SameClassName(classList, L"TOOLTIP")) return TTextColor::ToolTip;
-  if (!SameClassName(classList, L"DarkMode_Explorer::Button")) return TTextColor::Ordinary;
+  if (SameThemeClass(classList, "TOOLTIP")) return TTextColor::ToolTip;
+  if (!SameThemeClass(classList, "DarkMode_Explorer::Button")) return TTextColor::Ordinary;
   switch (partId) {
     case kButtonCheckBox:
       if (stateId == kCheckBoxUncheckedDisabled || stateId == kCheckBoxCheckedDisabled ||

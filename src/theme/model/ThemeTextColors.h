@@ -17,4 +17,4 @@ enum class TTextElement { Button, Menu, ToolTip, Other };
 // Text the toolkit draws; never System.
 TTextColor ElementTextColor(TTextElement element, int partId, int stateId);
 // Text of a common control whose theme was recorded under classList.
-TTextColor ClassTextColor(std::wstring_view classList, int partId, int stateId);
+TTextColor ClassTextColor(std::string_view classList, int partId, int stateId);

@@ -3,13 +3,3 @@
 #include "theme/DarkDrawing.h"
 
 void HookUpDownClass() {}
-
-HRESULT WINAPI DarkDrawElement(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
-                               LPCRECT clipRect) {
-  return DrawThemeBackground(theme, dc, partId, stateId, rect, clipRect);
-}
-
-HRESULT WINAPI DarkDrawThemeBackground(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
-                                       LPCRECT clipRect) {
-  return DrawThemeBackground(theme, dc, partId, stateId, rect, clipRect);
-}

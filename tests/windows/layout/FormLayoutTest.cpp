@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cstdlib>
 #include <cwctype>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "../../support/ShippedData.h"
 #include "../app/MainWindowSupport.h"
+#include "../theme/DibSection.h"
 #include "FormLayoutChecks.h"
 #include "lang/Language.h"
-#include "toolkit/BitmapCanvas.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/GdiObjects.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/WinString.h"
@@ -97,67 +95,41 @@ void ExpectModelessLaidOut(const std::function<void()>& command, const std::func
 }
 
 // The wheel and its labels in this language draw inside the paint box: drawn for the box's
-// client area in the middle of a larger white bitmap, nothing reaches the margin.
+// client area in the middle of a larger white bitmap, with that area whitened afterwards,
+// nothing is left.
 void ExpectWheelDrawnInside(TfmWheels& wheel) {
   constexpr int kMargin = 100;
   const int width = wheel.pbWheels->ClientWidth(), height = wheel.pbWheels->ClientHeight();
   const TRect inside{kMargin, kMargin, kMargin + width, kMargin + height};
-  TBitmapCanvas canvas(width + 2 * kMargin, height + 2 * kMargin);
-  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, clWhite);
+  TDibSection drawn(width + 2 * kMargin, height + 2 * kMargin, clWhite);
+  TCanvas canvas(drawn.DC());
   wheel.DrawWheel(canvas, inside);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = canvas.Width();
-  info.bmiHeader.biHeight = -canvas.Height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(canvas.Width()) * canvas.Height());
-  ASSERT_EQ(GetDIBits(canvas.Handle(), canvas.Bitmap(), 0, static_cast<UINT>(canvas.Height()), pixels.data(),
-                      &info, DIB_RGB_COLORS),
-            canvas.Height());
-  int outside = 0;
-  for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x)
-      if ((x < inside.Left || x >= inside.Right || y < inside.Top || y >= inside.Bottom) &&
-          (pixels[static_cast<std::size_t>(y) * canvas.Width() + x] & 0xFFFFFFu) != 0xFFFFFFu)
-        ++outside;
-  EXPECT_EQ(outside, 0) << "pixels of the wheel's drawing outside its " << width << " x " << height
-                        << " paint box";
+  canvas.FillRect(inside, clWhite);
+  EXPECT_TRUE(drawn.SameAs(TDibSection(drawn.Width(), drawn.Height(), clWhite)))
+      << "the wheel's drawing reaches outside its " << width << " x " << height << " paint box";
 }
 
-// One character drawn black on white in font, as its pixels.
-std::vector<std::uint32_t> GlyphImage(HFONT font, wchar_t character) {
-  constexpr int kSize = 64;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kSize;
-  info.bmiHeader.biHeight = -kSize;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  TMemoryDC dc;
-  TBitmapHandle bitmap(CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bits) return {};
-  TSelectObject selectBitmap(dc.Get(), bitmap.Get());
-  TSelectObject selectFont(dc.Get(), font);
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  std::fill(pixels, pixels + kSize * kSize, 0xFFFFFFu);
-  SetBkMode(dc.Get(), TRANSPARENT);
-  SetTextColor(dc.Get(), RGB(0, 0, 0));
-  TextOutW(dc.Get(), 4, 4, &character, 1);
-  GdiFlush();
-  return {pixels, pixels + kSize * kSize};
+// Whether character draws in font exactly as another one does.
+bool DrawnAlike(HFONT font, wchar_t character, wchar_t other) {
+  auto draw = [font](TDibSection& dib, wchar_t c) {
+    TSelectObject select(dib.DC(), font);
+    SetBkMode(dib.DC(), TRANSPARENT);
+    SetTextColor(dib.DC(), RGB(0, 0, 0));
+    TextOutW(dib.DC(), 4, 4, &c, 1);
+  };
+  TDibSection first(64, 64, clWhite), second(64, 64, clWhite);
+  draw(first, character);
+  draw(second, other);
+  return first.SameAs(second);
 }
 
 // Each character of text draws as a glyph of its own in font, none as the box that
 // stands for a character the font and its linked fonts lack (an unassigned code point).
 void ExpectDrawnAsGlyphs(HFONT font, const std::string& text) {
-  const std::vector<std::uint32_t> box = GlyphImage(font, L'\x0378');
+  constexpr wchar_t kUnassigned = L'\x0378';
   std::string boxes;
   for (wchar_t character : Widen(text))
-    if (!std::iswspace(character) && GlyphImage(font, character) == box)
+    if (!std::iswspace(character) && DrawnAlike(font, character, kUnassigned))
       boxes += Narrow(std::wstring(1, character));
   EXPECT_EQ(boxes, "") << "these characters of \"" << text << "\" draw as boxes";
 }

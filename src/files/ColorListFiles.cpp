@@ -58,7 +58,7 @@ std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& 
 }
 
 void ReadTXT(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
-  ReadTxtLines(DecodeTextLines(ReadFileBytes(fileName)), entries, comments);
+  ReadTxtLines(DecodeText(ReadFileBytes(fileName)), entries, comments);
 }
 
 void ReadACO(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
@@ -69,8 +69,7 @@ void ReadACO(const std::filesystem::path& fileName, TColorEntries& entries, TCom
 }
 
 void ReadGPL(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
-  TGPLReadWrite file;
-  file.Lines() = DecodeTextLines(ReadFileBytes(fileName));
+  const TGPLReadWrite file(DecodeText(ReadFileBytes(fileName)));
   TColorList colors;
   file.ReadColors(colors);
   AppendColorList(colors, entries, comments);
@@ -97,9 +96,9 @@ void SaveColorListGpl(const std::filesystem::path& fileName, const TColorEntries
                       const TComments& comments) {
   TGPLReadWrite file;
   file.WriteColors(CollectColorList(entries, comments));
-  std::vector<std::string>& lines = file.Lines();
-  lines.insert(lines.begin(), {"GIMP Palette", GPLNameLine(PathText(fileName.filename())), "#"});
-  WriteFileReplacing(fileName, EncodeTextLines(lines));
+  const std::string header =
+      EncodeTextLines({"GIMP Palette", GPLNameLine(PathText(fileName.filename())), "#"});
+  WriteFileReplacing(fileName, header + file.Text());
 }
 
 bool SaveColorListAs(int filterIndex, const std::filesystem::path& fileName, const TColorEntries& entries,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "files/ColorListError.h"
 #include "files/TextLines.h"
@@ -48,35 +49,35 @@ std::uint8_t ClampedChannel(std::int64_t value) {
 
 void TGPLReadWrite::ReadColors(TColorList& colors) const {
   colors.Clear();
-  for (const std::string& line : FLines) {
-    std::string_view text(line);
+  ForEachLine(FText, [&](std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) < 33) text.remove_prefix(1);
     const std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos) continue;
+    if (tab == std::string_view::npos) return;
     const std::string_view fields = text.substr(0, tab);
     std::int64_t channels[3];
     std::size_t pos = 0;
     int found = 0;
     while (found < 3 && ScanInteger(fields, pos, channels[found]) == TScan::Number) ++found;
-    if (found < 3) continue;
+    if (found < 3) return;
     // Out-of-range channels are clamped: wrapping 256 to 0 would turn white into black.
     const TRGB rgb =
         MakeRGB(ClampedChannel(channels[0]), ClampedChannel(channels[1]), ClampedChannel(channels[2]));
     colors.Add(std::string(text.substr(tab + 1)), ColorFromRGB(rgb));
-  }
+  });
 }
 
 void TGPLReadWrite::WriteColors(const TColorList& colors) {
-  FLines.clear();
-  FLines.reserve(colors.Count());
+  std::vector<std::string> lines;
+  lines.reserve(colors.Count());
   for (const TColorList::TEntry& entry : colors.Entries()) {
     const TRGB rgb = RGBFromColor(entry.Color);
     std::string line =
         std::to_string(rgb.R) + ' ' + std::to_string(rgb.G) + ' ' + std::to_string(rgb.B) + '\t';
     // A line break in a name would split the colour line.
     line += SingleLine(entry.Text);
-    FLines.push_back(std::move(line));
+    lines.push_back(std::move(line));
   }
+  FText = EncodeTextLines(lines);
 }
 
 std::string GPLNameLine(const std::string& fileName) {

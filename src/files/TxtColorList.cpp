@@ -37,15 +37,15 @@ bool MatchTxtLine(std::string_view line, TRGB& rgb, std::string_view& rest) {
   return true;
 }
 
-void ReadTxtLines(const std::vector<std::string>& lines, TColorEntries& entries, TComments& comments) {
-  for (const std::string& line : lines) {
+void ReadTxtLines(std::string_view text, TColorEntries& entries, TComments& comments) {
+  ForEachLine(text, [&](std::string_view line) {
     TRGB rgb;
     std::string_view rest;
-    if (!MatchTxtLine(line, rgb, rest)) continue;
+    if (!MatchTxtLine(line, rgb, rest)) return;
     const TColor color = ColorFromRGB(rgb);
     entries.Append(color);
     comments.AddComment(color, rest, false);
-  }
+  });
 }
 
 std::string HexTriplet(TColor color) {

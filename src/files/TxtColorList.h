@@ -13,8 +13,9 @@
 // Matches the whole line against ^([0-9A-Fa-f]{2}) ?([0-9A-Fa-f]{2}) ?([0-9A-Fa-f]{2})(.+)?$
 // and gives the three channels and the fourth group (empty when absent).
 bool MatchTxtLine(std::string_view line, TRGB& rgb, std::string_view& rest);
-// Appends a colour for each matching line, in line order, its comment to the store.
-void ReadTxtLines(const std::vector<std::string>& lines, TColorEntries& entries, TComments& comments);
+// Appends a colour for each matching line of the text, in line order, its comment to the
+// store.
+void ReadTxtLines(std::string_view text, TColorEntries& entries, TComments& comments);
 // One line per entry, entry 0 first: "RRGGBB" and, when the colour has comments, " " + them.
 std::vector<std::string> TxtListLines(const TColorEntries& entries, const TComments& comments);
 // Two upper-case hexadecimal digits per channel.

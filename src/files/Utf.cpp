@@ -7,17 +7,16 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at pos and moves past it; a malformed sequence yields U+FFFD
-// and moves one byte on.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+// The length of the well-formed sequence at pos, 0 when it is malformed; cp gets its
+// code point.
+std::size_t SequenceAt(std::string_view text, std::size_t pos, char32_t& cp) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
   const std::uint8_t lead = byte(pos);
   if (lead < 0x80) {
-    ++pos;
-    return lead;
+    cp = lead;
+    return 1;
   }
-  int length;
-  char32_t cp;
+  std::size_t length;
   char32_t minimum;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2, cp = lead & 0x1F, minimum = 0x80;
@@ -26,22 +25,24 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4, cp = lead & 0x07, minimum = 0x10000;
   } else {
-    ++pos;
-    return kReplacement;
+    return 0;
   }
-  if (text.size() - pos < static_cast<std::size_t>(length)) {
-    ++pos;
-    return kReplacement;
-  }
-  for (int i = 1; i < length; ++i) {
+  if (text.size() - pos < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
     const std::uint8_t next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return kReplacement;
-    }
+    if ((next & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (next & 0x3F);
   }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+// Decodes one code point at pos and moves past it; a malformed sequence yields U+FFFD
+// and moves one byte on.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  char32_t cp;
+  const std::size_t length = SequenceAt(text, pos, cp);
+  if (length == 0) {
     ++pos;
     return kReplacement;
   }
@@ -65,6 +66,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+// UTF-16 units one after the other, each made by unitAt(i).
+template <typename TUnitAt>
+std::string Utf16UnitsToUtf8(std::size_t count, TUnitAt unitAt) {
+  std::string out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const char16_t unit = unitAt(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count) {
+      const char16_t next = unitAt(i + 1);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (next - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+  }
+  return out;
 }
 
 bool IsAscii(std::string_view text) {
@@ -110,25 +131,34 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, unit);
-    }
-  }
-  return out;
+  return Utf16UnitsToUtf8(text.size(), [&](std::size_t i) { return text[i]; });
 }
 
-std::string ValidUtf8(std::string_view text) {
-  if (IsAscii(text)) return std::string(text);
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
+  return Utf16UnitsToUtf8(bytes.size() / 2, [&](std::size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[2 * i]);
+    const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+  });
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<std::uint8_t>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    char32_t cp;
+    const std::size_t length = SequenceAt(text, pos, cp);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string text) {
+  if (IsValidUtf8(text)) return text;
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;

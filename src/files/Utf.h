@@ -7,7 +7,11 @@
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
-// The text itself when it is valid UTF-8, otherwise with each bad byte replaced.
-std::string ValidUtf8(std::string_view text);
+// UTF-16 held as bytes, two per unit; an odd last byte is dropped.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
+bool IsValidUtf8(std::string_view text);
+// The text itself (moved, not copied) when it is valid UTF-8, otherwise a copy with each
+// bad byte replaced.
+std::string ValidUtf8(std::string text);
 // Lower case for comparisons that ignore letter case (Latin, Greek and Cyrillic letters).
 std::string Utf8Lower(std::string_view text);

@@ -8,9 +8,8 @@
 
 namespace {
 
-TColorList Read(std::vector<std::string> lines) {
-  TGPLReadWrite file;
-  file.Lines() = std::move(lines);
+TColorList Read(const std::vector<std::string>& lines) {
+  const TGPLReadWrite file(EncodeTextLines(lines));
   TColorList colors;
   colors.Add("stale", 1);
   file.ReadColors(colors);
@@ -84,8 +83,7 @@ TEST(GPLReadWriteTest, ASignAloneOrAWideNumberFailsTheWholeRead) {
 }
 
 TEST(GPLReadWriteTest, ReadsAnEditorsPaletteInLineOrder) {
-  TGPLReadWrite file;
-  file.Lines() = DecodeTextLines(Fixture("editor.gpl"));
+  const TGPLReadWrite file(DecodeText(Fixture("editor.gpl")));
   TColorList colors;
   file.ReadColors(colors);
   EXPECT_EQ(colors.Entries(),
@@ -98,10 +96,9 @@ TEST(GPLReadWriteTest, WritesDecimalChannelsATabAndTheName) {
   colors.Add("A", Rgb(255, 128, 0) | 0x01000000u);  // the top byte does not count
   colors.Add("", Rgb(0, 7, 10));
   colors.Add("two\r\nlines", Rgb(1, 2, 3));
-  TGPLReadWrite file;
-  file.Lines() = {"old"};
+  TGPLReadWrite file("old\r\n");
   file.WriteColors(colors);
-  EXPECT_EQ(file.Lines(), (std::vector<std::string>{"255 128 0\tA", "0 7 10\t", "1 2 3\ttwo  lines"}));
+  EXPECT_EQ(file.Text(), "255 128 0\tA\r\n0 7 10\t\r\n1 2 3\ttwo  lines\r\n");
 }
 
 TEST(GPLReadWriteTest, NameLineDropsOnlyTheLastExtension) {

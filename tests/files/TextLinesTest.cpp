@@ -4,6 +4,17 @@
 #include "files/TextLines.h"
 #include "files/Utf.h"
 
+namespace {
+
+std::vector<std::string> DecodeTextLines(const std::string& bytes) {
+  const std::string text = DecodeText(bytes);
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+}  // namespace
+
 TEST(TextLinesTest, SplitsOnEveryKindOfLineEnd) {
   using TLines = std::vector<std::string>;
   const struct {

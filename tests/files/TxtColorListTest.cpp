@@ -43,7 +43,7 @@ TEST(TxtColorListTest, MatchesExactlyTheLinePattern) {
 TEST(TxtColorListTest, ReadsColoursInLineOrderWithTrimmedComments) {
   TColorEntryVector entries;
   TComments comments;
-  ReadTxtLines({"FF8000", "ff 80 00 orange", "#000000", "12 34 56 78", "FF8000\t  Orange \t", "000000 a; b"},
+  ReadTxtLines("FF8000\r\nff 80 00 orange\n#000000\r12 34 56 78\r\nFF8000\t  Orange \t\r\n000000 a; b",
                entries, comments);
   EXPECT_EQ(entries.Colors(), (std::vector<TColor>{33023, 33023, Rgb(0x12, 0x34, 0x56), 33023, 0}));
   EXPECT_EQ(comments.Lines(33023), std::vector<std::string>{"orange"});
@@ -56,7 +56,7 @@ TEST(TxtColorListTest, EveryEncodingGivesTheSameEntries) {
     SCOPED_TRACE(name);
     TColorEntryVector entries;
     TComments comments;
-    ReadTxtLines(DecodeTextLines(Fixture(name)), entries, comments);
+    ReadTxtLines(DecodeText(Fixture(name)), entries, comments);
     EXPECT_EQ(entries.Colors(),
               (std::vector<TColor>{Rgb(255, 128, 0), Rgb(255, 128, 0), Rgb(0x12, 0x34, 0x56), Rgb(1, 2, 3)}));
     EXPECT_EQ(comments.Lines(Rgb(255, 128, 0)), std::vector<std::string>{"sky"});

@@ -2,7 +2,7 @@
 // what was read comes back unchanged through the writer.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "FuzzCheck.h"
 #include "files/ColorListError.h"
@@ -10,8 +10,7 @@
 #include "files/TextLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TGPLReadWrite file;
-  file.Lines() = DecodeTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  const TGPLReadWrite file(DecodeText(std::string(reinterpret_cast<const char*>(data), size)));
   TColorList colors;
   try {
     file.ReadColors(colors);
@@ -20,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TGPLReadWrite written;
   written.WriteColors(colors);
-  TGPLReadWrite reread;
-  reread.Lines() = DecodeTextLines(EncodeTextLines(written.Lines()));
+  const TGPLReadWrite reread(DecodeText(written.Text()));
   TColorList again;
   reread.ReadColors(again);
   FUZZ_CHECK(again.Entries() == colors.Entries());

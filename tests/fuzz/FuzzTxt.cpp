@@ -2,7 +2,7 @@
 // comes back unchanged through the writer.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "FuzzCheck.h"
 #include "files/ColorEntryVector.h"
@@ -10,14 +10,13 @@
 #include "files/TxtColorList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TColorEntryVector entries;
   TComments comments;
-  ReadTxtLines(DecodeTextLines(bytes), entries, comments);
+  ReadTxtLines(DecodeText(std::string(reinterpret_cast<const char*>(data), size)), entries, comments);
 
   TColorEntryVector again;
   TComments againComments;
-  ReadTxtLines(DecodeTextLines(EncodeTextLines(TxtListLines(entries, comments))), again, againComments);
+  ReadTxtLines(DecodeText(EncodeTextLines(TxtListLines(entries, comments))), again, againComments);
   FUZZ_CHECK(again.Colors() == entries.Colors());
   for (const TColor color : entries.Colors()) {
     FUZZ_CHECK(againComments.GetCommentText(color) == comments.GetCommentText(color));

@@ -19,7 +19,7 @@ void TComments::AddComment(TColor color, std::string_view text, bool replace) {
   }
   const std::string_view trimmed = TrimControls(text);
   if (trimmed.empty()) return;
-  if (lines.Keys.insert(Utf8Lower(trimmed)).second) lines.Lines.emplace_back(trimmed);
+  if (lines.Keys.insert(Utf8CaseFold(trimmed)).second) lines.Lines.emplace_back(trimmed);
 }
 
 std::string TComments::GetCommentText(TColor color) const {

@@ -22,7 +22,7 @@ class TComments {
  private:
   struct TColorLines {
     std::vector<std::string> Lines;
-    std::unordered_set<std::string> Keys;  // lower-case forms, so a long list stays fast
+    std::unordered_set<std::string> Keys;  // case-folded forms, so a long list stays fast
   };
   std::unordered_map<TColor, TColorLines> FLines;
 };

@@ -1,7 +1,9 @@
 // UTF-8 and UTF-16 conversions of the file formats.
 #include "files/Utf.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -68,6 +70,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+struct TFoldRun {
+  char32_t First, Last;
+  std::int32_t Delta;
+  char32_t Stride;
+};
+
+constexpr TFoldRun kFoldRuns[] = {
+#include "files/CaseFoldingTable.inc"
+};
+
 // UTF-16 units one after the other, each made by unitAt(i).
 template <typename TUnitAt>
 std::string Utf16UnitsToUtf8(std::size_t count, TUnitAt unitAt) {
@@ -86,30 +98,6 @@ std::string Utf16UnitsToUtf8(std::size_t count, TUnitAt unitAt) {
     AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
   }
   return out;
-}
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<std::uint8_t>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-char32_t LowerCodePoint(char32_t cp) {
-  if (cp >= 'A' && cp <= 'Z') return cp + 32;
-  if (cp < 0xC0) return cp;
-  if ((cp <= 0xDE && cp != 0xD7)) return cp + 32;  // Latin-1 capitals
-  if (cp >= 0x100 && cp <= 0x17F) {                // Latin Extended-A: pairs
-    if (cp == 0x130 || cp == 0x131 || cp == 0x138 || cp == 0x149 || cp == 0x17F) return cp;
-    const bool oddPairs = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-    if (oddPairs) return (cp % 2 == 1) ? cp + 1 : cp;
-    if (cp == 0x178) return 0xFF;
-    return (cp % 2 == 0) ? cp + 1 : cp;
-  }
-  if (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) return cp + 32;  // Greek
-  if (cp >= 0x410 && cp <= 0x42F) return cp + 32;                 // Cyrillic
-  if (cp >= 0x400 && cp <= 0x40F) return cp + 80;
-  return cp;
 }
 
 }  // namespace
@@ -166,17 +154,28 @@ std::string ValidUtf8(std::string text) {
   return out;
 }
 
-std::string Utf8Lower(std::string_view text) {
-  if (IsAscii(text)) {
-    std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  }
+char32_t SimpleCaseFold(char32_t cp) {
+  // The last run that starts at or before cp.
+  const TFoldRun* run = std::upper_bound(std::begin(kFoldRuns), std::end(kFoldRuns), cp,
+                                         [](char32_t value, const TFoldRun& r) { return value < r.First; });
+  if (run == std::begin(kFoldRuns)) return cp;
+  --run;
+  if (cp > run->Last || (cp - run->First) % run->Stride != 0) return cp;
+  return static_cast<char32_t>(static_cast<std::int32_t>(cp) + run->Delta);
+}
+
+std::string Utf8CaseFold(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
-  while (pos < text.size()) AppendUtf8(out, LowerCodePoint(NextCodePoint(text, pos)));
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (static_cast<std::uint8_t>(c) < 0x80) {
+      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      ++pos;
+    } else {
+      AppendUtf8(out, SimpleCaseFold(NextCodePoint(text, pos)));
+    }
+  }
   return out;
 }

@@ -13,5 +13,8 @@ bool IsValidUtf8(std::string_view text);
 // The text itself (moved, not copied) when it is valid UTF-8, otherwise a copy with each
 // bad byte replaced.
 std::string ValidUtf8(std::string text);
-// Lower case for comparisons that ignore letter case (Latin, Greek and Cyrillic letters).
-std::string Utf8Lower(std::string_view text);
+// The form in which texts that differ only in letter case are equal: Unicode's simple case
+// folding applied to every character.
+std::string Utf8CaseFold(std::string_view text);
+// One character's simple case folding; the character itself when it has none.
+char32_t SimpleCaseFold(char32_t cp);

@@ -9,9 +9,11 @@
 #include "app/ListBoxEntries.h"
 #include "app/MouseHook.h"
 #include "app/ProductName.h"
+#include "files/FileIO.h"
 #include "lang/Language.h"
 #include "platform/OSUtil.h"
 #include "platform/windows/ColorSampler.h"
+#include "platform/windows/FinalPath.h"
 #include "platform/windows/ScreenFreezer.h"
 #include "theme/DarkMode.h"
 #include "toolkit/Application.h"
@@ -88,6 +90,9 @@ std::string TfmColorPicker::ExecutableFolder() const {
 bool TfmColorPicker::FolderWritable() const { return GetOSUtil().IsDirectoryWritable(ExecutableFolder()); }
 
 void TfmColorPicker::FormCreate() {
+  // The standard library sees no links on Windows; without this a list or settings file
+  // that is a link would be replaced by a plain file when written.
+  SetFinalPathFunc(&FinalPathOf);
   FCapturePositions = {};
   if (!FolderWritable())
     ShowMessageBox(nullptr, kWritePermissionText, kWritePermissionCaption, MB_ICONWARNING);

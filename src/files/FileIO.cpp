@@ -1,4 +1,4 @@
-// Whole-file reading and writing of the colour-list files.
+// Whole-file reading and writing of the colour-list and settings files.
 #include "files/FileIO.h"
 
 #include <cerrno>
@@ -11,27 +11,48 @@
 
 namespace {
 
+// As many as the system itself follows before it gives up.
+constexpr int kMaxLinkHops = 40;
+
 std::string ErrnoText() {
   const int code = errno;
   return code ? std::generic_category().message(code) : "I/O error";
 }
 
-std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target) {
-  static unsigned counter = 0;
-  const auto ticks =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%llx%x.tmp", ticks & 0xFFFFFFFFFFull, ++counter);
-    std::filesystem::path candidate = target;
-    candidate += suffix;
+std::string ReasonText(std::errc reason) { return std::make_error_code(reason).message(); }
+
+[[noreturn]] void RaiseCreateError(const std::filesystem::path& path, const std::string& reason) {
+  throw EColorListError("Unable to create file \"" + PathText(path) + "\": " + reason);
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+TFinalPathFunc FinalPathFunc = nullptr;
+
+// Where a write of path lands: path itself, or the file its symbolic links lead to.
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+      if (FinalPathFunc) {
+        if (std::optional<std::filesystem::path> final = FinalPathFunc(target)) return *final;
+      }
+      return target;
+    }
+    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+    if (ec) RaiseCreateError(path, ec.message());
+    target = link.is_absolute() ? link : target.parent_path() / link;
   }
-  throw EColorListError("Unable to create file \"" + PathText(target) + "\": no unused temporary name");
+  RaiseCreateError(path, ReasonText(std::errc::too_many_symbolic_link_levels));
 }
 
 }  // namespace
+
+void SetFinalPathFunc(TFinalPathFunc func) { FinalPathFunc = func; }
 
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -42,7 +63,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw EColorListError("Unable to open file \"" + PathText(path) +
-                          "\": " + std::make_error_code(std::errc::is_a_directory).message());
+                          "\": " + ReasonText(std::errc::is_a_directory));
   }
   errno = 0;
   std::ifstream in(path, std::ios::binary);
@@ -65,25 +86,24 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path target = LinkTarget(path);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(target, ec);
+  if (std::filesystem::is_directory(status)) RaiseCreateError(path, ReasonText(std::errc::is_a_directory));
   // A file that could not be written in place (read-only, locked) must not be replaced
   // either; opening it for appending tells without changing it.
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (std::filesystem::is_regular_file(status)) {
     if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
-      throw EColorListError("Unable to create file \"" + PathText(path) +
-                            "\": " + std::make_error_code(std::errc::permission_denied).message());
+      RaiseCreateError(path, ReasonText(std::errc::permission_denied));
     }
     errno = 0;
-    std::ofstream probe(path, std::ios::binary | std::ios::app);
-    if (!probe) {
-      throw EColorListError("Unable to create file \"" + PathText(path) + "\": " + ErrnoText());
-    }
+    std::ofstream probe(target, std::ios::binary | std::ios::app);
+    if (!probe) RaiseCreateError(path, ErrnoText());
   }
-  const std::filesystem::path temporary = UnusedTemporaryPath(path);
+  const std::filesystem::path temporary = UnusedTemporaryPath(target);
   errno = 0;
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) throw EColorListError("Unable to create file \"" + PathText(path) + "\": " + ErrnoText());
+  if (!out) RaiseCreateError(path, ErrnoText());
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
@@ -91,10 +111,24 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
     std::filesystem::remove(temporary, ec);
     throw EColorListError("Unable to write file \"" + PathText(path) + "\": " + reason);
   }
-  std::filesystem::rename(temporary, path, ec);
+  std::filesystem::rename(temporary, target, ec);
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    throw EColorListError("Unable to create file \"" + PathText(path) + "\": " + ec.message());
+    RaiseCreateError(path, ec.message());
   }
+}
+
+std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target) {
+  static unsigned counter = 0;
+  const auto ticks =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%llx%x.tmp", ticks & 0xFFFFFFFFFFull, ++counter);
+    std::filesystem::path candidate = target;
+    candidate += suffix;
+    if (!Exists(candidate)) return candidate;
+  }
+  RaiseCreateError(target, "no unused temporary name");
 }

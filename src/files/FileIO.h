@@ -1,9 +1,10 @@
-// Whole-file reading and writing of the colour-list files. A write goes to a temporary
-// file in the same folder that replaces the target only once it is complete, so a failed
-// write leaves an existing file as it was.
+// Whole-file reading and writing of the colour-list and settings files. A write goes to a
+// temporary file beside the target that replaces the target only once it is complete, so
+// a failed write leaves an existing file as it was.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,17 @@
 std::string PathText(const std::filesystem::path& path);
 // Raises EColorListError when the file cannot be opened or read.
 std::string ReadFileBytes(const std::filesystem::path& path);
-// Raises EColorListError when the file cannot be written or replaced.
+// Raises EColorListError when the file cannot be written or replaced; its message names the
+// file and the reason. A symbolic link is written through: its target is replaced and the
+// link stays.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+// The file a path leads to after its links, as the system names it, or nothing when the
+// system cannot tell (no such file). Where std::filesystem sees no links (Windows), the
+// platform layer sets one at start so that writes still go through them.
+using TFinalPathFunc = std::optional<std::filesystem::path> (*)(const std::filesystem::path& path);
+void SetFinalPathFunc(TFinalPathFunc func);
+
+// A name beside target that nothing has yet, as a write of target uses for its temporary
+// file: target's name, a dot, hexadecimal digits and ".tmp".
+std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target);

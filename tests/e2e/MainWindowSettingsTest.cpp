@@ -2,11 +2,21 @@
 #include <filesystem>
 #include <string>
 
-#include "MainWindowTestSupport.h"
+#include "ListFilesTestSupport.h"
 
 namespace {
 
-class MainWindowSettingsTest : public TMainWindowTest {};
+class MainWindowSettingsTest : public TListFilesTest {
+ protected:
+  // Captures the colour the desktop shows under the sampling point.
+  void CaptureRootColour(const std::string& rrggbb) {
+    const std::size_t size = ListColours().size();
+    Desktop::SetRootColour("#" + rrggbb);
+    WaitScreenColour(20, 25, rrggbb);
+    FDriver.Post(FMain.Hwnd, "WM_USER+101");
+    ASSERT_TRUE(WaitListSize(size + 1)) << "no capture of " << rrggbb;
+  }
+};
 
 TEST_F(MainWindowSettingsTest, FirstStartWritesTheSeventeenDefaultsAtExit) {
   Start();
@@ -75,6 +85,26 @@ TEST_F(MainWindowSettingsTest, AStoredListThatFailsToLoadIsNotOverwritten) {
   FMain = FTintwell.WaitMainWindow(FDriver);
   Close();
   EXPECT_TRUE(std::filesystem::is_directory(FTintwell.PathOf("Tintwell.txt")));
+}
+
+TEST_F(MainWindowSettingsTest, AStoredListAndSettingsThatAreLinksAreWrittenThroughTheLinks) {
+  std::filesystem::create_directory(FTintwell.PathOf("kept"));
+  FTintwell.Place("kept/colours.txt", "123456\r\n");
+  FTintwell.Place("kept/options.ini", Settings());
+  std::filesystem::create_symlink("kept/colours.txt", FTintwell.PathOf("Tintwell.txt"));
+  std::filesystem::create_symlink("kept/options.ini", FTintwell.PathOf("Tintwell.ini"));
+  Start();
+  ASSERT_TRUE(WaitListSize(1));
+  MoveMouseAndWaitPosition(20, 25);
+  CaptureRootColour("A0B0C0");
+  Close();
+
+  EXPECT_TRUE(std::filesystem::is_symlink(FTintwell.PathOf("Tintwell.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(FTintwell.PathOf("Tintwell.ini")));
+  EXPECT_EQ(FTintwell.ReadFile("kept/colours.txt").value_or(""), "A0B0C0\r\n123456\r\n");
+  EXPECT_NE(FTintwell.ReadFile("kept/options.ini").value_or("").find("PickingArea=0\r\n"), std::string::npos);
+  EXPECT_EQ(FTintwell.Files(),
+            (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini", "Tintwell.txt", "kept"}));
 }
 
 TEST_F(MainWindowSettingsTest, ALockedStoredListStillLetsTheShutDownFinish) {

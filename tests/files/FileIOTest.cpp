@@ -1,0 +1,94 @@
+// Whole-file writing: through symbolic links, and failures that keep the old file and name
+// their reason.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "../support/ChildProcess.h"
+#include "FilesTestSupport.h"
+#include "files/ColorListError.h"
+#include "files/FileIO.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIOTest : public TScratchFolder {
+ protected:
+  // The message of the error the write raises, or "" when it raises none.
+  static std::string WriteError(const fs::path& path, std::string_view bytes) {
+    try {
+      WriteFileReplacing(path, bytes);
+    } catch (const EColorListError& error) {
+      return error.what();
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
+TEST_F(FileIOTest, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(Path("real"));
+  WriteBytes(Path("real") / "list.txt", "old");
+  fs::create_symlink(fs::path("real") / "list.txt", Path("link.txt"));
+  fs::create_symlink("link.txt", Path("chain.txt"));
+  fs::create_symlink(fs::path("real") / "new.txt", Path("dangling.txt"));
+
+  WriteFileReplacing(Path("link.txt"), "first");
+  EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+  EXPECT_EQ(ReadBytes(Path("real") / "list.txt"), "first");
+
+  WriteFileReplacing(Path("chain.txt"), "second");
+  EXPECT_TRUE(fs::is_symlink(Path("chain.txt")));
+  EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+  EXPECT_EQ(ReadBytes(Path("real") / "list.txt"), "second");
+
+  // A link whose file does not exist yet creates that file.
+  WriteFileReplacing(Path("dangling.txt"), "third");
+  EXPECT_TRUE(fs::is_symlink(Path("dangling.txt")));
+  EXPECT_EQ(ReadBytes(Path("real") / "new.txt"), "third");
+
+  // No temporary file is left, neither beside the links nor beside their targets.
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"chain.txt", "dangling.txt", "link.txt", "real"}));
+  std::vector<std::string> real;
+  for (const auto& item : fs::directory_iterator(Path("real")))
+    real.push_back(item.path().filename().string());
+  std::sort(real.begin(), real.end());
+  EXPECT_EQ(real, (std::vector<std::string>{"list.txt", "new.txt"}));
+}
+
+TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
+  fs::create_symlink("loop-b.txt", Path("loop-a.txt"));
+  fs::create_symlink("loop-a.txt", Path("loop-b.txt"));
+  fs::create_directories(Path("folder.txt") / "inside");
+  const struct {
+    const char* Name;
+    fs::path Path;
+    std::string Reason;
+  } cases[] = {
+      {"a folder of the name", Path("folder.txt"), std::strerror(EISDIR)},
+      {"links in a circle", Path("loop-a.txt"), std::strerror(ELOOP)},
+      {"a folder that does not exist", Path("nowhere") / "list.txt", std::strerror(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(WriteError(c.Path, "new"), "Unable to create file \"" + PathText(c.Path) + "\": " + c.Reason);
+  }
+  EXPECT_TRUE(fs::is_directory(Path("folder.txt") / "inside"));
+
+  // A disk that fills up during the write: the old file stays whole.
+  WriteBytes(Path("full.txt"), "old");
+  const int result = RunInChild([&] {
+    LimitFileSize(4096);
+    const std::string error = WriteError(Path("full.txt"), std::string(1 << 16, 'x'));
+    if (error == "Unable to write file \"" + PathText(Path("full.txt")) + "\": " + std::strerror(EFBIG))
+      return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  });
+  EXPECT_EQ(result, 0) << "the error did not name the file and the reason";
+  EXPECT_EQ(ReadBytes(Path("full.txt")), "old");
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"folder.txt", "full.txt", "loop-a.txt", "loop-b.txt"}));
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the colour-list reader fuzz targets with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) into BUILD_DIR and runs each for a bounded time, seeded from
-# the test fixtures. Exits non-zero when a reader crashes or breaks its round trip.
-#   fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]   (default 20; needs clang and libclang-rt-14-dev)
+# Builds the fuzz targets of the file readers (the three colour-list formats and the
+# settings) with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) into
+# BUILD_DIR and runs each for a bounded time, seeded from the test fixtures. Exits non-zero
+# when a reader crashes or breaks its round trip.
+#   fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]   (default 15; needs clang and libclang-rt-14-dev)
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -12,7 +13,7 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$1"
 build=$(cd "$1" && pwd)
-seconds=${2:-20}
+seconds=${2:-15}
 cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off -I"$root/src" -I"$root/tests/fuzz"
   -fno-sanitize-recover=all)
@@ -20,17 +21,18 @@ flags=(-std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off -I"$root/src" -I"$root/
 # The readers and what they use, compiled once for all targets.
 mkdir -p "$build/obj"
 objects=()
-for src in "$root"/src/files/*.cpp "$root"/src/colour/*.cpp; do
+for src in "$root"/src/files/*.cpp "$root"/src/colour/*.cpp "$root"/src/toolkit/IniFile.cpp \
+    "$root"/src/app/model/Settings.cpp; do
   obj="$build/obj/$(basename "$(dirname "$src")")_$(basename "${src%.cpp}").o"
   objects+=("$obj")
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" -name '*.h' -newer "$obj")" ]; then
+  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" \( -name '*.h' -o -name '*.inc' \) -newer "$obj")" ]; then
     "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined -c "$src" -o "$obj" &
   fi
 done
 wait
 
 status=0
-for target in Txt Aco Gpl; do
+for target in Txt Aco Gpl Ini; do
   exe="$build/Fuzz$target"
   "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined "$root/tests/fuzz/Fuzz$target.cpp" \
     "${objects[@]}" -o "$exe"

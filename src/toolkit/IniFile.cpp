@@ -1,11 +1,11 @@
 #include "toolkit/IniFile.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "files/FileIO.h"
 
 namespace {
 
@@ -52,6 +52,10 @@ TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
   Parse(text);
 }
 
+TIniFile::TIniFile(TInMemory, std::string_view text) { Parse(text); }
+
+TIniFile TIniFile::FromText(std::string_view text) { return TIniFile(TInMemory{}, text); }
+
 TIniFile::~TIniFile() {
   try {
     UpdateFile();
@@ -61,7 +65,8 @@ TIniFile::~TIniFile() {
 }
 
 void TIniFile::Parse(std::string_view text) {
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  // A file that went through several editors can carry more than one mark.
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty()) {
     std::size_t end = text.find_first_of("\r\n");
     std::string_view raw = text.substr(0, end);
@@ -188,21 +193,21 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
   WriteString(section, key, value ? "1" : "0");
 }
 
-void TIniFile::UpdateFile() {
-  if (!FModified) return;
+std::string TIniFile::Text() const {
   std::string text;
   for (const TLine& line : FLines) {
     text += line.Text;
     text += "\r\n";
   }
-  errno = 0;
-  std::ofstream out(PathOf(FFileName), std::ios::binary | std::ios::trunc);
-  if (!out) {
-    std::string reason = errno ? std::strerror(errno) : "cannot be created";
-    throw TIniFileError("Unable to create file \"" + FFileName + "\": " + reason);
+  return text;
+}
+
+void TIniFile::UpdateFile() {
+  if (!FModified || FFileName.empty()) return;
+  try {
+    WriteFileReplacing(PathOf(FFileName), Text());
+  } catch (const std::exception& error) {
+    throw TIniFileError(error.what());
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) throw TIniFileError("Unable to write file \"" + FFileName + "\"");
   FModified = false;
 }

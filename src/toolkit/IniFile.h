@@ -16,16 +16,19 @@ class TIniFileError : public std::runtime_error {
 
 // Reading rules: section and key names match without regard to ASCII letter case, the
 // first of duplicate sections or keys counts, names and values are trimmed of spaces and
-// tabs. A missing or unreadable file reads as empty. Text is UTF-8 (a leading byte-order
-// mark is skipped); lines may end in CR LF, LF or CR.
+// tabs. A missing or unreadable file reads as empty. Text is UTF-8 (leading byte-order
+// marks are skipped); lines may end in CR LF, LF or CR.
 //
 // Writing: Write* change the copy in memory; UpdateFile writes the whole file (UTF-8, CR LF,
-// no byte-order mark) and raises TIniFileError when it cannot. The destructor writes
+// no byte-order mark) to a temporary file beside it that replaces it only when complete,
+// and raises TIniFileError when it cannot (the old file then stays). The destructor writes
 // pending changes too, but silently, since it must not raise: call UpdateFile to learn of
 // failures.
 class TIniFile {
  public:
   explicit TIniFile(std::string fileName);
+  // A file's text held in memory only, without a file behind it: UpdateFile writes nothing.
+  static TIniFile FromText(std::string_view text);
   ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
@@ -46,6 +49,8 @@ class TIniFile {
 
   // Writes the file when something was written since it was read or last updated.
   void UpdateFile();
+  // The whole file as UpdateFile writes it.
+  std::string Text() const;
 
  private:
   struct TLine {
@@ -57,6 +62,8 @@ class TIniFile {
     bool IsEntry = false;
   };
 
+  struct TInMemory {};
+  TIniFile(TInMemory, std::string_view text);
   void Parse(std::string_view text);
   // Index of the first heading of section, or -1.
   std::ptrdiff_t FindSection(std::string_view section) const;

@@ -2,6 +2,8 @@
 // that cannot be read being left alone.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "../support/ChildProcess.h"
 #include "../support/ShippedData.h"
 #include "app/model/Settings.h"
 #include "toolkit/IniFile.h"
@@ -242,6 +245,30 @@ TEST_F(SettingsTest, UnreadableFileIsReportedAndNotOverwritten) {
 
   EXPECT_FALSE(SaveSettingsFile(FPath, load.Settings));
   EXPECT_TRUE(fs::is_directory(FPath / "inside"));
+}
+
+// A write cut short (here by a full disk) leaves the old file whole, the user's own lines
+// included, and its error names the file and the reason.
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
+  const std::string original = "[Main]\r\nZoomState=2\r\n; mine\r\n";
+  WriteFile(original);
+  TSettings settings;
+  settings.ZoomState = 3;
+  const int result = RunInChild([&] {
+    LimitFileSize(original.size());
+    try {
+      SaveSettingsFile(FPath, settings);
+    } catch (const TIniFileError& error) {
+      const std::string expected = "Unable to write file \"" + FPath.string() + "\": " + std::strerror(EFBIG);
+      if (error.what() == expected) return 0;
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    return 1;
+  });
+  EXPECT_EQ(result, 0) << "no error, or one that did not name the file and the reason";
+  EXPECT_EQ(ReadFile(), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(FDir), fs::directory_iterator()), 1)
+      << "a temporary file was left";
 }
 
 TEST(SettingsPathTest, ExtensionReplacedByIni) {

@@ -207,6 +207,22 @@ TEST_F(IniFileTest, EncodingAndLineEnds) {
   EXPECT_EQ(ini.ReadInteger("Main", "C", 0), 3);
 }
 
+// Each editor that saved the file may have put a mark of its own in front.
+TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsSkipped) {
+  for (const int marks : {1, 2, 3}) {
+    SCOPED_TRACE(marks);
+    std::string bom;
+    for (int i = 0; i < marks; ++i) bom += "\xEF\xBB\xBF";
+    WriteFile(bom + "[Main]\r\nA=1\r\n");
+    {
+      TIniFile ini(FPath);
+      EXPECT_EQ(ini.ReadInteger("Main", "A", 0), 1);
+      ini.WriteInteger("Main", "B", 2);
+    }
+    EXPECT_EQ(ReadFile(), "[Main]\r\nA=1\r\nB=2\r\n");
+  }
+}
+
 TEST_F(IniFileTest, DamagedFileReadsWhatIsReadableAndKeepsTheRest) {
   const std::string junk = std::string("\x00\x01\xFF\xFE garbage", 13);
   WriteFile(

@@ -37,6 +37,7 @@ struct TSettings {
   bool LowercaseCode = false;
   int PickingArea = 0;                      // 0 1 pixel, 1 3x3, 2 5x5, 3 7x7; -1 none checked
   std::string Language = "NoSuchLanguage";  // the stored name; the start-up language decides
+  friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
 // Reads the seventeen keys. A missing key, an empty Boolean or integer value and an integer

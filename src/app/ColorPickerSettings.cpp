@@ -4,12 +4,15 @@
 #include "app/ListBoxEntries.h"
 #include "app/model/StartupLanguage.h"
 #include "files/ColorListFiles.h"
+#include "files/FileIO.h"
 #include "files/TxtColorList.h"
 #include "lang/Language.h"
 #include "toolkit/MessageDialogs.h"
 
 void TfmColorPicker::LoadSettings() {
   FSettingsLoaded = false;
+  RemoveLeftoverTemporaryFiles(SettingsPath(ExecutablePath()));
+  RemoveLeftoverTemporaryFiles(StoredListPath(ExecutablePath()));
   const TSettingsLoad load = LoadSettingsFile(SettingsPath(ExecutablePath()));
   ApplySettings(load.Settings);
   if (SetStartupLanguage(*Lang, load.Settings.Language, GetThreadLocale()))

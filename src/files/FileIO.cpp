@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr std::string_view kTemporaryEnding = ".tmp";
+// Ten of the clock and up to eight of the counter.
+constexpr std::size_t kMaxTemporaryDigits = 18;
 // As many as the system itself follows before it gives up.
 constexpr int kMaxLinkHops = 40;
 
@@ -49,6 +52,8 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path) {
   }
   RaiseCreateError(path, ReasonText(std::errc::too_many_symbolic_link_levels));
 }
+
+bool IsLowerHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
 
@@ -125,10 +130,45 @@ std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target) {
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%llx%x.tmp", ticks & 0xFFFFFFFFFFull, ++counter);
+    std::snprintf(suffix, sizeof suffix, ".%llx%x", ticks & 0xFFFFFFFFFFull, ++counter);
     std::filesystem::path candidate = target;
     candidate += suffix;
+    candidate += kTemporaryEnding;
     if (!Exists(candidate)) return candidate;
   }
   RaiseCreateError(target, "no unused temporary name");
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view targetName) {
+  if (!name.starts_with(targetName) || !name.ends_with(kTemporaryEnding)) return false;
+  const std::size_t digitsStart = targetName.size() + 1;
+  if (name.size() < digitsStart + kTemporaryEnding.size() || name[targetName.size()] != '.') return false;
+  const std::string_view digits =
+      name.substr(digitsStart, name.size() - digitsStart - kTemporaryEnding.size());
+  if (digits.empty() || digits.size() > kMaxTemporaryDigits) return false;
+  for (const char c : digits) {
+    if (!IsLowerHexDigit(c)) return false;
+  }
+  return true;
+}
+
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path) {
+  std::filesystem::path target;
+  try {
+    target = LinkTarget(path);
+  } catch (const EColorListError&) {
+    return;
+  }
+  const std::string targetName = PathText(target.filename());
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& item = it->path();
+    if (!IsTemporaryNameOf(PathText(item.filename()), targetName)) continue;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(item, ignored))) {
+      std::filesystem::remove(item, ignored);
+    }
+  }
 }

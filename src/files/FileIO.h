@@ -23,6 +23,12 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 using TFinalPathFunc = std::optional<std::filesystem::path> (*)(const std::filesystem::path& path);
 void SetFinalPathFunc(TFinalPathFunc func);
 
+// Removes what writes of this file left behind when they were cut short (a kill, a power
+// cut): files beside its target named like the writer's temporary files, nothing else.
+// Failures are ignored.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 // A name beside target that nothing has yet, as a write of target uses for its temporary
 // file: target's name, a dot, hexadecimal digits and ".tmp".
 std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target);
+// Whether name is one that UnusedTemporaryPath gives for a target named targetName.
+bool IsTemporaryNameOf(std::string_view name, std::string_view targetName);

@@ -87,6 +87,21 @@ TEST_F(MainWindowSettingsTest, AStoredListThatFailsToLoadIsNotOverwritten) {
   EXPECT_TRUE(std::filesystem::is_directory(FTintwell.PathOf("Tintwell.txt")));
 }
 
+TEST_F(MainWindowSettingsTest, LeftoverTemporaryFilesOfEarlierRunsAreRemovedAtStart) {
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", "123456\r\n");
+  // What writes cut short by a kill leave behind, and names that only look alike.
+  FTintwell.Place("Tintwell.txt.1a2b3c4d5e1.tmp", std::string(100000, 'x'));
+  FTintwell.Place("Tintwell.ini.ff02.tmp", "[Main]\r\n");
+  FTintwell.Place("Tintwell.txt.backup.tmp", "mine");
+  FTintwell.Place("notes.txt.12.tmp", "mine");
+  Start();
+  ASSERT_TRUE(WaitListSize(1));
+  EXPECT_EQ(FTintwell.Files(), (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini", "Tintwell.txt",
+                                                         "Tintwell.txt.backup.tmp", "notes.txt.12.tmp"}));
+  Close();
+}
+
 TEST_F(MainWindowSettingsTest, AStoredListAndSettingsThatAreLinksAreWrittenThroughTheLinks) {
   std::filesystem::create_directory(FTintwell.PathOf("kept"));
   FTintwell.Place("kept/colours.txt", "123456\r\n");

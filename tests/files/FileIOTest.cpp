@@ -1,5 +1,5 @@
-// Whole-file writing: through symbolic links, and failures that keep the old file and name
-// their reason.
+// Whole-file writing: through symbolic links, failures that keep the old file and name
+// their reason, and leftover temporary files.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -91,4 +91,50 @@ TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   EXPECT_EQ(result, 0) << "the error did not name the file and the reason";
   EXPECT_EQ(ReadBytes(Path("full.txt")), "old");
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"folder.txt", "full.txt", "loop-a.txt", "loop-b.txt"}));
+}
+
+TEST_F(FileIOTest, OnlyTheWritersOwnLeftoverTemporaryFilesAreRemoved) {
+  // Names the writer uses for its temporary files match the pattern.
+  for (int i = 0; i < 3; ++i) {
+    const fs::path temporary = UnusedTemporaryPath(Path("Tintwell.txt"));
+    EXPECT_EQ(temporary.parent_path(), FFolder);
+    EXPECT_TRUE(IsTemporaryNameOf(temporary.filename().string(), "Tintwell.txt")) << temporary;
+  }
+
+  const char* removed[] = {"Tintwell.txt.1a2b3c4d5e1.tmp", "Tintwell.txt.0.tmp", "Tintwell.ini.ff01.tmp"};
+  const char* kept[] = {
+      "Tintwell.txt",
+      "Tintwell.ini",
+      "Tintwell.txt.tmp",
+      "Tintwell.txt..tmp",
+      "Tintwell.txt.xyz.tmp",
+      "Tintwell.txt.1A.tmp",
+      "Tintwell.txt.12.tmp.bak",
+      "Tintwell.txt.12.TMP",
+      "Tintwell.txt12.tmp",
+      "Other.txt.12.tmp",
+      "Tintwell.txt.1234567890123456789.tmp",
+  };
+  for (const char* name : removed) WriteBytes(Path(name), "x");
+  for (const char* name : kept) WriteBytes(Path(name), "x");
+  fs::create_directory(Path("Tintwell.txt.99.tmp"));
+  fs::create_symlink("Tintwell.txt", Path("Tintwell.txt.98.tmp"));
+
+  RemoveLeftoverTemporaryFiles(Path("Tintwell.txt"));
+  RemoveLeftoverTemporaryFiles(Path("Tintwell.ini"));
+
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.insert(expected.end(), {"Tintwell.txt.98.tmp", "Tintwell.txt.99.tmp"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderNames(), expected);
+}
+
+TEST_F(FileIOTest, LeftoversBesideALinksTargetAreRemovedThere) {
+  fs::create_directory(Path("real"));
+  WriteBytes(Path("real") / "list.txt", "x");
+  WriteBytes(Path("real") / "list.txt.abc.tmp", "x");
+  fs::create_symlink(fs::path("real") / "list.txt", Path("link.txt"));
+  RemoveLeftoverTemporaryFiles(Path("link.txt"));
+  EXPECT_TRUE(fs::exists(Path("real") / "list.txt"));
+  EXPECT_FALSE(fs::exists(Path("real") / "list.txt.abc.tmp"));
 }

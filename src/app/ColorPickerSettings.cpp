@@ -9,6 +9,23 @@
 #include "lang/Language.h"
 #include "toolkit/MessageDialogs.h"
 
+namespace {
+
+TCalendarTime LocalCalendarTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+// English in every language, like the error of the failed load that it follows up.
+std::string SavedBesideText(const std::filesystem::path& stored, const std::filesystem::path& beside) {
+  return "The stored colour list " + PathText(stored) +
+         " could not be read at start and was left as it was. " +
+         "The colours of this session were saved to " + PathText(beside) + ".";
+}
+
+}  // namespace
+
 void TfmColorPicker::LoadSettings() {
   FSettingsLoaded = false;
   RemoveLeftoverTemporaryFiles(SettingsPath(ExecutablePath()));
@@ -89,7 +106,7 @@ void TfmColorPicker::SaveSettings() {
 }
 
 // A missing stored list is no error; an unreadable one is reported, and the list then stays
-// empty and is not written over at exit.
+// empty and the file is not written over at exit.
 void TfmColorPicker::LoadStoredList() {
   const std::string error = ReadColorListFile(StoredListPath(ExecutablePath()));
   if (error.empty()) return;
@@ -97,8 +114,18 @@ void TfmColorPicker::LoadStoredList() {
   ShowMessageBox(nullptr, error, "", MB_ICONERROR);
 }
 
-// Saved even when the list is empty, so that the next start begins with an empty list.
+// Saved even when the list is empty, so that the next start begins with an empty list. A
+// stored list that could not be read stays as it is for the user to look at; the colours
+// of this run go into a file of their own beside it.
 void TfmColorPicker::SaveAutoList() {
-  if (FStoredListFailed || !FColorComments || !FolderWritable()) return;
-  SaveColorListTxt(StoredListPath(ExecutablePath()), *FEntries, *FColorComments);
+  if (!FColorComments || !FolderWritable()) return;
+  const std::filesystem::path stored = StoredListPath(ExecutablePath());
+  if (!FStoredListFailed) {
+    SaveColorListTxt(stored, *FEntries, *FColorComments);
+    return;
+  }
+  if (FEntries->Count() == 0) return;
+  const std::filesystem::path beside = UnusedDatedPath(stored, LocalCalendarTime());
+  SaveColorListTxt(beside, *FEntries, *FColorComments);
+  ShowMessageBox(nullptr, SavedBesideText(stored, beside), "", MB_ICONWARNING);
 }

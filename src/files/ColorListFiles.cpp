@@ -35,8 +35,12 @@ TColorListReader ReaderForName(const std::filesystem::path& fileName) {
 
 std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& entries,
                           TComments& comments) {
+  // A folder or another kind of entry under the name is no list file either; a name that
+  // cannot even be looked at is read, so that its error is shown.
   std::error_code ec;
-  if (!std::filesystem::exists(fileName, ec)) return {};
+  const std::filesystem::file_type type = std::filesystem::status(fileName, ec).type();
+  if (type == std::filesystem::file_type::not_found) return {};
+  if (!ec && type != std::filesystem::file_type::regular) return {};
   // Read into a new list first: a file that fails half-way must not cost the user's list.
   TColorEntryVector newEntries;
   TComments newComments;

@@ -16,9 +16,10 @@ enum class TColorListReader { Txt, Aco, Gpl };
 // By the end of the whole name, letter case ignored: ".aco", ".gpl", anything else text.
 TColorListReader ReaderForName(const std::filesystem::path& fileName);
 
-// Replaces the list and the comments by what the file holds. A missing file changes
-// nothing; a file that fails to read changes nothing either and gives the text for the
-// error box ("<name> is not a correct colour list file: <reason>"). Empty otherwise.
+// Replaces the list and the comments by what the file holds. A missing file, or a name that
+// is no regular file (a folder), changes nothing; a file that fails to read changes nothing
+// either and gives the text for the error box ("<name> is not a correct colour list file:
+// <reason>"). Empty otherwise.
 std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments);
 
 // The readers append the file's colours and comments; they raise EColorListError.

@@ -172,3 +172,18 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path) {
     }
   }
 }
+
+std::filesystem::path UnusedDatedPath(const std::filesystem::path& path, const TCalendarTime& when) {
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d-%02d-%02d", when.Year, when.Month, when.Day,
+                when.Hour, when.Minute, when.Second);
+  for (int number = 1; number < 10000; ++number) {
+    std::filesystem::path candidate = path;
+    candidate.replace_filename(path.stem());
+    candidate += stamp;
+    if (number > 1) candidate += " (" + std::to_string(number) + ")";
+    candidate += path.extension();
+    if (!Exists(candidate)) return candidate;
+  }
+  RaiseCreateError(path, "no unused name");
+}

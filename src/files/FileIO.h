@@ -32,3 +32,10 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target);
 // Whether name is one that UnusedTemporaryPath gives for a target named targetName.
 bool IsTemporaryNameOf(std::string_view name, std::string_view targetName);
+
+struct TCalendarTime {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+// The file's name with the date and time added ("Tintwell 2026-12-21 14-05-33.txt"), in the
+// same folder; " (2)", " (3)"... follow when that name is taken.
+std::filesystem::path UnusedDatedPath(const std::filesystem::path& path, const TCalendarTime& when);

@@ -1,5 +1,6 @@
 // The settings file and the stored list as a user meets them across starts.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ListFilesTestSupport.h"
@@ -8,6 +9,15 @@ namespace {
 
 class MainWindowSettingsTest : public TListFilesTest {
  protected:
+  // The text of the message box's child that holds the words, empty when none does.
+  std::string BoxText(THandle box, const std::string& words) {
+    for (const TWindowInfo& child : FDriver.Children(box)) {
+      const std::string text = FDriver.Text(child.Hwnd);
+      if (text.find(words) != std::string::npos) return text;
+    }
+    return {};
+  }
+
   // Captures the colour the desktop shows under the sampling point.
   void CaptureRootColour(const std::string& rrggbb) {
     const std::size_t size = ListColours().size();
@@ -72,19 +82,59 @@ TEST_F(MainWindowSettingsTest, StoredListIsReadAtStartAndWrittenAtExit) {
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "102030\r\nFF8000 orange\r\n123456\r\n");
 }
 
-TEST_F(MainWindowSettingsTest, AStoredListThatFailsToLoadIsNotOverwritten) {
-  // A stored list that cannot be opened: a folder in its place. Writing over it at exit
-  // would fail with a second error box and keep the program from ending.
+TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedBesideIt) {
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", "FF8000 orange\r\n");
+  // Another program holds the stored list open without sharing while Tintwell starts.
+  std::optional<TBackgroundDriver> holder;
+  holder.emplace(std::vector<std::string>{"hold-file", WindowsPath("Tintwell.txt")});
+  FTintwell.Start();
+  TWindowInfo box = WaitDialog();
+  EXPECT_NE(BoxText(box.Hwnd, "is not a correct colour list file"), "");
+  FDriver.Post(box.Hwnd, "WM_CLOSE");
+  FMain = FTintwell.WaitMainWindow(FDriver);
+  EXPECT_TRUE(ListColours().empty());
+
+  // It lets go; the user captures three colours and ends the program.
+  holder->Process().Write("\n");
+  ASSERT_EQ(holder->Process().ReadLine(std::chrono::seconds(10)).value_or(""), "released=1");
+  holder.reset();
+  MoveMouseAndWaitPosition(20, 25);
+  for (const char* colour : {"102030", "405060", "708090"}) CaptureRootColour(colour);
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+
+  // One box tells where the colours went; the old list is as it was.
+  box = WaitDialog();
+  std::string saved;
+  for (const std::string& name : FTintwell.Files())
+    if (name.rfind("Tintwell 20", 0) == 0 && name.ends_with(".txt")) saved = name;
+  ASSERT_NE(saved, "") << "no file beside the stored list";
+  EXPECT_NE(BoxText(box.Hwnd, WindowsPath(saved)), "") << "the box does not name " << saved;
+  FDriver.Post(box.Hwnd, "WM_CLOSE");
+  EXPECT_EQ(FTintwell.WaitExit(), 0);
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "FF8000 orange\r\n");
+  EXPECT_EQ(FTintwell.ReadFile(saved).value_or(""), "708090\r\n405060\r\n102030\r\n");
+}
+
+TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSaysWhy) {
   FTintwell.Place("Tintwell.ini", Settings());
   std::filesystem::create_directory(FTintwell.PathOf("Tintwell.txt"));
   FTintwell.Place("Tintwell.txt/keep", "x");
-  FTintwell.Start();
-  // The error box of the failed load comes first; confirm it.
-  TWindowInfo box = FDriver.WaitVisibleWindow("#32770", "*");
+  // Like a missing list: no message, an empty list.
+  Start();
+  EXPECT_TRUE(NoDialog());
+  EXPECT_TRUE(ListColours().empty());
+  FDriver.Post(FMain.Hwnd, "WM_USER+101");
+  ASSERT_TRUE(WaitListSize(1));
+
+  // The list cannot be written over the folder, and the error says why.
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+  const TWindowInfo box = WaitDialog();
+  EXPECT_NE(
+      BoxText(box.Hwnd, "Unable to create file \"" + WindowsPath("Tintwell.txt") + "\": Is a directory"), "");
   FDriver.Post(box.Hwnd, "WM_CLOSE");
-  FMain = FTintwell.WaitMainWindow(FDriver);
-  Close();
-  EXPECT_TRUE(std::filesystem::is_directory(FTintwell.PathOf("Tintwell.txt")));
+  EXPECT_EQ(FTintwell.WaitExit(), 0);
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt/keep").value_or(""), "x");
 }
 
 TEST_F(MainWindowSettingsTest, LeftoverTemporaryFilesOfEarlierRunsAreRemovedAtStart) {

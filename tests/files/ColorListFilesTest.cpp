@@ -94,10 +94,14 @@ TEST_F(ColorListFilesTest, TheHtmlExportOpensAsAnEmptyTextList) {
   EXPECT_EQ(FComments.GetCommentText(Rgb(9, 9, 9)), "");
 }
 
-TEST_F(ColorListFilesTest, AMissingFileChangesNothing) {
-  FillWithOldList();
-  EXPECT_EQ(Open(Path("missing.txt")), "");
-  ExpectOldList();
+TEST_F(ColorListFilesTest, AMissingFileOrAFolderOfTheNameChangesNothing) {
+  std::filesystem::create_directories(Path("folder.txt") / "inside");
+  for (const char* name : {"missing.txt", "folder.txt", "folder.txt/inside"}) {
+    SCOPED_TRACE(name);
+    FillWithOldList();
+    EXPECT_EQ(Open(Path(name)), "");
+    ExpectOldList();
+  }
 }
 
 TEST_F(ColorListFilesTest, AFileThatFailsKeepsTheListAndGivesTheErrorText) {
@@ -118,11 +122,6 @@ TEST_F(ColorListFilesTest, AFileThatFailsKeepsTheListAndGivesTheErrorText) {
     EXPECT_EQ(Open(Path(c.Name)), PathText(Path(c.Name)) + " is not a correct colour list file: " + c.Reason);
     ExpectOldList();
   }
-  // A folder under the name of a list cannot be read.
-  std::filesystem::create_directory(Path("folder.txt"));
-  FillWithOldList();
-  EXPECT_NE(Open(Path("folder.txt")), "");
-  ExpectOldList();
 }
 
 TEST_F(ColorListFilesTest, AnEmptyListIsAnEmptyFile) {

@@ -1,5 +1,5 @@
 // Whole-file writing: through symbolic links, failures that keep the old file and name
-// their reason, and leftover temporary files.
+// their reason, leftover temporary files, and a dated name beside a file.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -137,4 +137,15 @@ TEST_F(FileIOTest, LeftoversBesideALinksTargetAreRemovedThere) {
   RemoveLeftoverTemporaryFiles(Path("link.txt"));
   EXPECT_TRUE(fs::exists(Path("real") / "list.txt"));
   EXPECT_FALSE(fs::exists(Path("real") / "list.txt.abc.tmp"));
+}
+
+TEST_F(FileIOTest, ADatedNameBesideTheFileNeverClashes) {
+  const TCalendarTime when{2026, 12, 1, 9, 5, 7};
+  const fs::path first = UnusedDatedPath(Path("Tintwell.txt"), when);
+  EXPECT_EQ(first, Path("Tintwell 2026-12-01 09-05-07.txt"));
+  WriteBytes(first, "x");
+  EXPECT_EQ(UnusedDatedPath(Path("Tintwell.txt"), when), Path("Tintwell 2026-12-01 09-05-07 (2).txt"));
+  WriteBytes(Path("Tintwell 2026-12-01 09-05-07 (2).txt"), "x");
+  EXPECT_EQ(UnusedDatedPath(Path("Tintwell.txt"), when), Path("Tintwell 2026-12-01 09-05-07 (3).txt"));
+  EXPECT_EQ(UnusedDatedPath(Path("my.list.txt"), when), Path("my.list 2026-12-01 09-05-07.txt"));
 }

@@ -30,3 +30,4 @@ std::span<const TCommand> ControlCommands();
 std::span<const TCommand> ScreenCommands();
 std::span<const TCommand> ClipboardCommands();
 std::span<const TCommand> HotkeyCommands();
+std::span<const TCommand> FileCommands();

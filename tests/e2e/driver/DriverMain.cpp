@@ -24,8 +24,8 @@ void WriteOut(const std::string& text) {
 
 std::vector<TCommand> AllCommands() {
   std::vector<TCommand> all;
-  for (auto part :
-       {WindowCommands(), ControlCommands(), ScreenCommands(), ClipboardCommands(), HotkeyCommands()})
+  for (auto part : {WindowCommands(), ControlCommands(), ScreenCommands(), ClipboardCommands(),
+                    HotkeyCommands(), FileCommands()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

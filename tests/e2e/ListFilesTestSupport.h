@@ -97,6 +97,14 @@ class TListFilesTest : public TMainWindowTest {
     });
   }
   void PressOk(THandle dialog) { FDriver.Post(dialog, "WM_COMMAND", 1 /*IDOK*/, 0); }
+  // The text of the first child of a dialog that holds the words, empty when none does.
+  std::string DialogText(THandle dialog, const std::string& words) {
+    for (const TWindowInfo& child : FDriver.Children(dialog)) {
+      const std::string text = FDriver.Text(child.Hwnd);
+      if (text.find(words) != std::string::npos) return text;
+    }
+    return {};
+  }
 
   // The path of a file in the program's folder as Windows sees it.
   std::string WindowsPath(const std::string& name) {

@@ -17,17 +17,7 @@ std::string Bytes(std::initializer_list<int> values) {
   return bytes;
 }
 
-class MainWindowFilesTest : public TListFilesTest {
- protected:
-  // The text of the first child of a dialog that holds the words.
-  std::string DialogText(THandle dialog, const std::string& words) {
-    for (const TWindowInfo& child : FDriver.Children(dialog)) {
-      const std::string text = FDriver.Text(child.Hwnd);
-      if (text.find(words) != std::string::npos) return text;
-    }
-    return {};
-  }
-};
+class MainWindowFilesTest : public TListFilesTest {};
 
 TEST_F(MainWindowFilesTest, SavesTheListInEachFormatByTheChosenFileType) {
   StartWith("", kTwoColours);

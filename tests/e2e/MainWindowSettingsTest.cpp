@@ -9,15 +9,6 @@ namespace {
 
 class MainWindowSettingsTest : public TListFilesTest {
  protected:
-  // The text of the message box's child that holds the words, empty when none does.
-  std::string BoxText(THandle box, const std::string& words) {
-    for (const TWindowInfo& child : FDriver.Children(box)) {
-      const std::string text = FDriver.Text(child.Hwnd);
-      if (text.find(words) != std::string::npos) return text;
-    }
-    return {};
-  }
-
   // Captures the colour the desktop shows under the sampling point.
   void CaptureRootColour(const std::string& rrggbb) {
     const std::size_t size = ListColours().size();
@@ -90,7 +81,7 @@ TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedB
   holder.emplace(std::vector<std::string>{"hold-file", WindowsPath("Tintwell.txt")});
   FTintwell.Start();
   TWindowInfo box = WaitDialog();
-  EXPECT_NE(BoxText(box.Hwnd, "is not a correct colour list file"), "");
+  EXPECT_NE(DialogText(box.Hwnd, "is not a correct colour list file"), "");
   FDriver.Post(box.Hwnd, "WM_CLOSE");
   FMain = FTintwell.WaitMainWindow(FDriver);
   EXPECT_TRUE(ListColours().empty());
@@ -109,7 +100,7 @@ TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedB
   for (const std::string& name : FTintwell.Files())
     if (name.rfind("Tintwell 20", 0) == 0 && name.ends_with(".txt")) saved = name;
   ASSERT_NE(saved, "") << "no file beside the stored list";
-  EXPECT_NE(BoxText(box.Hwnd, WindowsPath(saved)), "") << "the box does not name " << saved;
+  EXPECT_NE(DialogText(box.Hwnd, WindowsPath(saved)), "") << "the box does not name " << saved;
   FDriver.Post(box.Hwnd, "WM_CLOSE");
   EXPECT_EQ(FTintwell.WaitExit(), 0);
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "FF8000 orange\r\n");
@@ -131,7 +122,8 @@ TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSa
   FDriver.Post(FMain.Hwnd, "WM_CLOSE");
   const TWindowInfo box = WaitDialog();
   EXPECT_NE(
-      BoxText(box.Hwnd, "Unable to create file \"" + WindowsPath("Tintwell.txt") + "\": Is a directory"), "");
+      DialogText(box.Hwnd, "Unable to create file \"" + WindowsPath("Tintwell.txt") + "\": Is a directory"),
+      "");
   FDriver.Post(box.Hwnd, "WM_CLOSE");
   EXPECT_EQ(FTintwell.WaitExit(), 0);
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt/keep").value_or(""), "x");

@@ -31,7 +31,7 @@ class DarkAppliedTest : public ::testing::Test {
 
   // The colour a brush paints.
   static COLORREF PaintedBy(HBRUSH brush) {
-    TDibSection dib(4, 4, RGB(1, 2, 3));
+    TDibSection dib(4, 4);
     RECT all{0, 0, 4, 4};
     FillRect(dib.DC(), &all, brush);
     return dib.Pixel(1, 1);

@@ -34,7 +34,7 @@ class DarkControlsTest : public ::testing::Test {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     RECT r{};
     GetWindowRect(window, &r);
-    auto dib = std::make_unique<TDibSection>(r.right - r.left, r.bottom - r.top, RGB(1, 2, 3));
+    auto dib = std::make_unique<TDibSection>(r.right - r.left, r.bottom - r.top);
     HDC dc = GetWindowDC(window);
     BitBlt(dib->DC(), 0, 0, dib->Width(), dib->Height(), dc, 0, 0, SRCCOPY);
     ReleaseDC(window, dc);
@@ -125,9 +125,9 @@ TEST_F(DarkControlsTest, ABorderedScrollBoxGetsADarkFrameRing) {
 TEST_F(DarkControlsTest, TrackBarKeepsItsBackgroundAndDrawsADarkChannel) {
   HWND track = Child(TRACKBAR_CLASSW, 0, 0, 200, 30);
   SetWindowSubclass(track, &DarkTrackBarSubclassProc, 5, 0);
-  TDibSection erased(4, 4, RGB(1, 2, 3));
+  TDibSection erased(4, 4);
   EXPECT_EQ(SendMessageW(track, WM_ERASEBKGND, reinterpret_cast<WPARAM>(erased.DC()), 0), 1);
-  EXPECT_EQ(erased.Pixel(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(erased.Pixel(1, 1), kBackground);
 
   struct TCase {
     const char* Name;
@@ -146,7 +146,7 @@ TEST_F(DarkControlsTest, TrackBarKeepsItsBackgroundAndDrawsADarkChannel) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TDibSection dib(40, 12, RGB(1, 2, 3));
+    TDibSection dib(40, 12);
     NMCUSTOMDRAW draw{};
     draw.hdr = {track, 0, c.Code};
     draw.dwDrawStage = c.Stage;
@@ -157,8 +157,8 @@ TEST_F(DarkControlsTest, TrackBarKeepsItsBackgroundAndDrawsADarkChannel) {
     DarkTrackBarNotify(&draw.hdr, result);
     EXPECT_EQ(result, c.Result);
     const bool channel = c.Code == NM_CUSTOMDRAW && c.Stage == CDDS_ITEMPREPAINT && c.Item == TBCD_CHANNEL;
-    EXPECT_EQ(dib.Pixel(20, 2), channel ? kShadow : RGB(1, 2, 3)) << "outline";
-    EXPECT_EQ(dib.Pixel(20, 6), channel ? kFace : RGB(1, 2, 3)) << "fill";
-    EXPECT_EQ(dib.Pixel(2, 2), RGB(1, 2, 3)) << "rounded corner";
+    EXPECT_EQ(dib.Pixel(20, 2), channel ? kShadow : kBackground) << "outline";
+    EXPECT_EQ(dib.Pixel(20, 6), channel ? kFace : kBackground) << "fill";
+    EXPECT_EQ(dib.Pixel(2, 2), kBackground) << "rounded corner";
   }
 }

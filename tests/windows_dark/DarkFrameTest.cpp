@@ -11,7 +11,6 @@ constexpr COLORREF kBar = RGB(42, 42, 42);
 constexpr COLORREF kHot = RGB(65, 65, 65);
 constexpr COLORREF kText = RGB(255, 255, 255);
 constexpr COLORREF kGreyText = RGB(160, 160, 160);
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr int kItemWidth = 80, kItemHeight = 24;
 
 // A shown window with a menu bar of three items, "&File" first.
@@ -49,21 +48,21 @@ TEST_F(DarkFrameTest, MenuBarIsFilledWhereTheSystemPutsIt) {
   RECT frame{};
   GetWindowRect(FWindow, &frame);
   OffsetRect(&info.rcBar, -frame.left, -frame.top);
-  TDibSection dib(frame.right - frame.left, frame.bottom - frame.top, kUntouched);
+  TDibSection dib(frame.right - frame.left, frame.bottom - frame.top, kBackground);
   TDarkMenuBarRecord record{FMenu, dib.DC(), 0};
   EXPECT_EQ(SendMessageW(FWindow, kDrawMenuBarMessage, 0, reinterpret_cast<LPARAM>(&record)), 0)
       << "not a dark form: the system's answer";
   DrawDarkMenuBar(FWindow, &record);
   const int area = (info.rcBar.right - info.rcBar.left) * (info.rcBar.bottom - info.rcBar.top);
-  EXPECT_EQ(dib.Count(info.rcBar, kBar), area);
-  EXPECT_EQ(dib.Pixel(info.rcBar.left, info.rcBar.bottom), kUntouched);
+  EXPECT_EQ(CountIn(dib, info.rcBar, kBar), area);
+  EXPECT_EQ(dib.Pixel(info.rcBar.left, info.rcBar.bottom), kBackground);
 
   // A window without a menu bar: nothing.
   HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
-  TDibSection other(50, 50, kUntouched);
+  TDibSection other(50, 50, kBackground);
   TDarkMenuBarRecord none{nullptr, other.DC(), 0};
   DrawDarkMenuBar(plain, &none);
-  EXPECT_EQ(other.Count({0, 0, 50, 50}, kUntouched), 50 * 50);
+  EXPECT_EQ(CountIn(other, {0, 0, 50, 50}, kBackground), 50 * 50);
   DestroyWindow(plain);
 }
 
@@ -84,22 +83,22 @@ TEST_F(DarkFrameTest, MenuItemColoursByState) {
   const RECT all{0, 0, kItemWidth, kItemHeight};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TDibSection dib(kItemWidth, kItemHeight, kUntouched);
+    TDibSection dib(kItemWidth, kItemHeight, kBackground);
     SetTextColor(dib.DC(), RGB(9, 9, 9));
     SetBkMode(dib.DC(), OPAQUE);
     const TDarkMenuItemRecord record = Item(dib, c.State);
     DrawDarkMenuItem(&record);
     EXPECT_EQ(dib.Pixel(0, 0), c.Background);
-    EXPECT_EQ(dib.Count(all, kUntouched), 0);
-    EXPECT_GT(dib.Count(all, c.Text), 0);
-    EXPECT_EQ(dib.Count(all, c.Text == kText ? kGreyText : kText), 0);
+    EXPECT_EQ(CountIn(dib, all, kBackground), 0);
+    EXPECT_GT(CountIn(dib, all, c.Text), 0);
+    EXPECT_EQ(CountIn(dib, all, c.Text == kText ? kGreyText : kText), 0);
     EXPECT_EQ(GetTextColor(dib.DC()), RGB(9, 9, 9)) << "put back";
     EXPECT_EQ(GetBkMode(dib.DC()), OPAQUE) << "put back";
   }
 }
 
 TEST_F(DarkFrameTest, HiddenKeyboardCuesShowTheLettersWithoutTheAmpersand) {
-  TDibSection hidden(kItemWidth, kItemHeight, kUntouched);
+  TDibSection hidden(kItemWidth, kItemHeight, kBackground);
   const TDarkMenuItemRecord record = Item(hidden, ODS_NOACCEL);
   DrawDarkMenuItem(&record);
 
@@ -114,7 +113,7 @@ TEST_F(DarkFrameTest, HiddenKeyboardCuesShowTheLettersWithoutTheAmpersand) {
   // one row below the letters, nowhere else.
   int lastTextRow = -1;
   for (int y = 0; y < kItemHeight; ++y)
-    if (plain.Count({0, y, kItemWidth, y + 1}, kText) > 0) lastTextRow = y;
+    if (CountIn(plain, {0, y, kItemWidth, y + 1}, kText) > 0) lastTextRow = y;
   ASSERT_GE(lastTextRow, 0);
   int differingInLetters = 0, differingRows = 0;
   for (int y = 0; y < kItemHeight; ++y) {
@@ -128,10 +127,10 @@ TEST_F(DarkFrameTest, HiddenKeyboardCuesShowTheLettersWithoutTheAmpersand) {
 }
 
 TEST_F(DarkFrameTest, AnItemWhoseTextCannotBeReadGetsItsBackgroundOnly) {
-  TDibSection dib(kItemWidth, kItemHeight, kUntouched);
+  TDibSection dib(kItemWidth, kItemHeight, kBackground);
   const TDarkMenuItemRecord record = Item(dib, ODS_SELECTED, 99);
   DrawDarkMenuItem(&record);
-  EXPECT_EQ(dib.Count({0, 0, kItemWidth, kItemHeight}, kHot), kItemWidth * kItemHeight);
+  EXPECT_EQ(CountIn(dib, {0, 0, kItemWidth, kItemHeight}, kHot), kItemWidth * kItemHeight);
 }
 
 TEST_F(DarkFrameTest, TheLineAboveTheClientAreaIsPaintedAfterEachFramePaint) {
@@ -149,11 +148,11 @@ TEST_F(DarkFrameTest, TheLineAboveTheClientAreaIsPaintedAfterEachFramePaint) {
   EXPECT_EQ(line.right - line.left, client.right - client.left);
 
   RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-  TDibSection dib(frame.right - frame.left, frame.bottom - frame.top, kUntouched);
+  TDibSection dib(frame.right - frame.left, frame.bottom - frame.top, kBackground);
   HDC dc = GetWindowDC(child);
   BitBlt(dib.DC(), 0, 0, dib.Width(), dib.Height(), dc, 0, 0, SRCCOPY);
   ReleaseDC(child, dc);
-  EXPECT_EQ(dib.Count(line, kBar), line.right - line.left);
+  EXPECT_EQ(CountIn(dib, line, kBar), line.right - line.left);
   DestroyWindow(child);
 }
 
@@ -161,7 +160,7 @@ TEST_F(DarkFrameTest, TheFormsSubclassDrawsTheMenuBarMessagesAndRenewsTheTitleBa
   TForm96 form(ClientArgs(200, 100));
   form.SetMenuBar(FMenu);
   HWND window = form.Handle();
-  TDibSection dib(kItemWidth, kItemHeight, kUntouched);
+  TDibSection dib(kItemWidth, kItemHeight, kBackground);
   TDarkMenuItemRecord record = Item(dib, ODS_HOTLIGHT);
   EXPECT_EQ(SendMessageW(window, kDrawMenuItemMessage, 0, reinterpret_cast<LPARAM>(&record)), 0);
   EXPECT_EQ(dib.Pixel(0, 0), kHot);

@@ -1,5 +1,5 @@
 // Shared helpers of the dark-mode tests: the recording stand-in for uxtheme's dark-mode
-// exports, dark mode applied once per process, and a 32-bit DIB section to draw into.
+// exports, dark mode applied once per process, and reading back what was drawn.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DibSection.h"
 #include "ToolkitTestSupport.h"
 #include "theme/DarkMode.h"
 
@@ -84,63 +85,13 @@ inline const TAppliedDarkMode& AppliedDarkMode(std::uint32_t build = 18362) {
   return applied;
 }
 
-// A top-down 32-bit DIB section selected into its own memory DC, filled with one colour.
-class TDibSection {
- public:
-  TDibSection(int width, int height, COLORREF fill)
-      : FWidth(width), FHeight(height), FDC(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    FBits = static_cast<DWORD*>(bits);
-    FOld = SelectObject(FDC, FBitmap);
-    for (int i = 0; i < width * height; ++i) FBits[i] = Pack(fill);
-  }
-  ~TDibSection() {
-    SelectObject(FDC, FOld);
-    DeleteObject(FBitmap);
-    DeleteDC(FDC);
-  }
-  TDibSection(const TDibSection&) = delete;
-  TDibSection& operator=(const TDibSection&) = delete;
-
-  HDC DC() const { return FDC; }
-  int Width() const { return FWidth; }
-  int Height() const { return FHeight; }
-  // As a COLORREF ($00BBGGRR).
-  COLORREF Pixel(int x, int y) const {
-    GdiFlush();
-    const DWORD bgra = FBits[y * FWidth + x];
-    return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
-  }
-  // Pixels of the rectangle with that colour.
-  int Count(const RECT& r, COLORREF color) const {
-    int count = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) count += Pixel(x, y) == color;
-    return count;
-  }
-  bool SameAs(const TDibSection& other) const {
-    GdiFlush();
-    for (int i = 0; i < FWidth * FHeight; ++i)
-      if (FBits[i] != other.FBits[i]) return false;
-    return true;
-  }
-
- private:
-  static DWORD Pack(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
-
-  int FWidth, FHeight;
-  HDC FDC;
-  HBITMAP FBitmap = nullptr;
-  HGDIOBJ FOld = nullptr;
-  DWORD* FBits = nullptr;
-};
+// Pixels of the rectangle with that colour.
+inline int CountIn(const TDibSection& dib, const RECT& r, COLORREF color) {
+  int count = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) count += dib.Pixel(x, y) == color;
+  return count;
+}
 
 // A window's client pixels as the screen shows them, read once it has painted.
 inline COLORREF ScreenPixel(HWND window, int x, int y) {

@@ -2,9 +2,6 @@
 // answered as the system's task dialog answers.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "../toolkit_services/DialogDriver.h"
 #include "../toolkit_services/QuestionDialogView.h"
 #include "theme/DarkTaskDialog.h"
 #include "toolkit/MessageDialogs.h"
@@ -28,25 +25,19 @@ TASKDIALOGCONFIG WarningOkCancel() {
 }
 
 TEST(DarkTaskDialogTest, WarningWithOkAndCancelDefault) {
-  std::optional<TQuestionDialogView> seen;
-  TDialogDriver driver(
-      [&](HWND dialog) {
-        seen.emplace(dialog);
-        PostMessageW(seen->Button(L"OK"), BM_CLICK, 0, 0);
-      },
-      FormClassHooks().ClassName);
+  TQuestionDialogPress press(L"OK");
   const TASKDIALOGCONFIG config = WarningOkCancel();
   int pressed = -1;
   EXPECT_EQ(DarkTaskDialogIndirect(&config, &pressed, nullptr, nullptr), S_OK);
-  ASSERT_TRUE(driver.Acted());
+  ASSERT_TRUE(press.Acted());
   EXPECT_EQ(pressed, IDOK);
-  EXPECT_EQ(seen->Caption, L"Write Permission Denied");
-  EXPECT_EQ(seen->Message, L"The folder is read-only.") << "content only, no main instruction";
-  ASSERT_EQ(seen->Buttons.size(), 2u);
-  EXPECT_EQ(seen->Buttons[0].Caption, L"OK");
-  EXPECT_FALSE(seen->Buttons[0].Default);
-  EXPECT_EQ(seen->Buttons[1].Caption, L"Cancel");
-  EXPECT_TRUE(seen->Buttons[1].Default);
+  EXPECT_EQ(press.Seen->Caption, L"Write Permission Denied");
+  EXPECT_EQ(press.Seen->Message, L"The folder is read-only.") << "content only, no main instruction";
+  ASSERT_EQ(press.Seen->Buttons.size(), 2u);
+  EXPECT_EQ(press.Seen->Buttons[0].Caption, L"OK");
+  EXPECT_FALSE(press.Seen->Buttons[0].Default);
+  EXPECT_EQ(press.Seen->Buttons[1].Caption, L"Cancel");
+  EXPECT_TRUE(press.Seen->Buttons[1].Default);
 }
 
 TEST(DarkTaskDialogTest, ClosedWithoutAButtonAnswersCancelAndNoPointerIsNeeded) {
@@ -60,30 +51,22 @@ TEST(DarkTaskDialogTest, ClosedWithoutAButtonAnswersCancelAndNoPointerIsNeeded) 
     EXPECT_EQ(pressed, IDCANCEL);
   }
   {
-    TDialogDriver driver(
-        [](HWND dialog) { PostMessageW(TQuestionDialogView(dialog).Button(L"OK"), BM_CLICK, 0, 0); },
-        FormClassHooks().ClassName);
+    TQuestionDialogPress press(L"OK");
     EXPECT_EQ(DarkTaskDialogIndirect(&config, nullptr, nullptr, nullptr), S_OK);
-    EXPECT_TRUE(driver.Acted());
+    EXPECT_TRUE(press.Acted());
   }
 }
 
 TEST(DarkTaskDialogTest, MessageBoxesTakeThisRoadThroughTheBinding) {
   TaskDialogIndirectBinding = &DarkTaskDialogIndirect;
-  std::optional<TQuestionDialogView> seen;
-  TDialogDriver driver(
-      [&](HWND dialog) {
-        seen.emplace(dialog);
-        PostMessageW(seen->Button(L"&No"), BM_CLICK, 0, 0);
-      },
-      FormClassHooks().ClassName);
+  TQuestionDialogPress press(L"&No");
   const int result = ShowMessageBox(nullptr, "Replace?", "Question box", MB_ICONQUESTION | MB_YESNO);
   TaskDialogIndirectBinding = &SystemTaskDialogIndirect;
-  ASSERT_TRUE(driver.Acted());
+  ASSERT_TRUE(press.Acted());
   EXPECT_EQ(result, IDNO);
-  EXPECT_EQ(seen->Caption, L"Question box");
-  ASSERT_EQ(seen->Buttons.size(), 2u);
-  EXPECT_TRUE(seen->Buttons[0].Default);
+  EXPECT_EQ(press.Seen->Caption, L"Question box");
+  ASSERT_EQ(press.Seen->Buttons.size(), 2u);
+  EXPECT_TRUE(press.Seen->Buttons[0].Default);
 }
 
 TEST(DarkTaskDialogTest, KindFromTheMainIcon) {

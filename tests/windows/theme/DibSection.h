@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "../platform/PlatformTestSupport.h"
 #include "colour/ColorConv.h"
 #include "toolkit/GdiObjects.h"
 
@@ -18,13 +19,7 @@ constexpr TColor kBackground = Rgb(1, 2, 3);
 class TDibSection {
  public:
   TDibSection(int width, int height, TColor fill = kBackground) : FWidth(width), FHeight(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = PlatformTest::TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     FBitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     FBits = static_cast<std::uint32_t*>(bits);
@@ -40,15 +35,14 @@ class TDibSection {
   int Height() const { return FHeight; }
 
   void Fill(TColor color) {
-    const std::uint32_t bgra = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+    const std::uint32_t bgra = PlatformTest::SwapRedBlue(color);
     for (int i = 0; i < FWidth * FHeight; ++i) FBits[i] = bgra;
   }
   // $00BBGGRR, or clNone outside the bitmap.
   TColor Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
     GdiFlush();
-    const std::uint32_t p = FBits[static_cast<std::size_t>(y) * FWidth + x];
-    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+    return PlatformTest::SwapRedBlue(FBits[static_cast<std::size_t>(y) * FWidth + x]) & 0xFFFFFF;
   }
   // Every pixel equal to the other bitmap's (both the same size).
   bool SameAs(const TDibSection& other) const {

@@ -1,8 +1,6 @@
 // The toolkit's question dialog, shown for real and answered from inside its modal loop.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "DialogDriver.h"
 #include "QuestionDialogView.h"
 #include "toolkit/Form.h"
@@ -17,26 +15,20 @@ const TDialogButtons kYesNoCancel = {
 };
 
 TEST(QuestionDialogTest, ShowsItsTextsAndAnswersTheButtonPressed) {
-  std::optional<TQuestionDialogView> seen;
-  TDialogDriver driver(
-      [&](HWND dialog) {
-        seen.emplace(dialog);
-        PostMessageW(seen->Button(L"Cancel"), BM_CLICK, 0, 0);
-      },
-      FormClassHooks().ClassName);
+  TQuestionDialogPress press(L"Cancel");
   const TModalResult result =
       QuestionDlg("Replace colour", "Replace the colour \xC2\xB0?", TDialogKind::Confirmation, kYesNoCancel);
-  ASSERT_TRUE(driver.Acted());
+  ASSERT_TRUE(press.Acted());
   EXPECT_EQ(result, 6003);
-  EXPECT_EQ(seen->Caption, L"Replace colour");
-  EXPECT_EQ(seen->Message, L"Replace the colour \u00B0?");
-  ASSERT_EQ(seen->Buttons.size(), 3u);
-  EXPECT_EQ(seen->Buttons[0].Caption, L"&Yes");
-  EXPECT_EQ(seen->Buttons[1].Caption, L"&No");
-  EXPECT_EQ(seen->Buttons[2].Caption, L"Cancel");
-  EXPECT_FALSE(seen->Buttons[0].Default);
-  EXPECT_TRUE(seen->Buttons[1].Default);
-  EXPECT_FALSE(seen->Buttons[2].Default);
+  EXPECT_EQ(press.Seen->Caption, L"Replace colour");
+  EXPECT_EQ(press.Seen->Message, L"Replace the colour \u00B0?");
+  ASSERT_EQ(press.Seen->Buttons.size(), 3u);
+  EXPECT_EQ(press.Seen->Buttons[0].Caption, L"&Yes");
+  EXPECT_EQ(press.Seen->Buttons[1].Caption, L"&No");
+  EXPECT_EQ(press.Seen->Buttons[2].Caption, L"Cancel");
+  EXPECT_FALSE(press.Seen->Buttons[0].Default);
+  EXPECT_TRUE(press.Seen->Buttons[1].Default);
+  EXPECT_FALSE(press.Seen->Buttons[2].Default);
 }
 
 TEST(QuestionDialogTest, KeysAndTheCloseBox) {

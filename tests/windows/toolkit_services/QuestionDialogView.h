@@ -1,14 +1,17 @@
-// What a user sees of the toolkit's question dialog: its caption, message and buttons in
-// the order of the row, and which button is the default one.
+// What a user sees of the toolkit's question dialog (its caption, message and buttons in
+// the order of the row, and which button is the default one), and a user pressing one.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "toolkit/ControlId.h"
+#include "toolkit/Form.h"
 #include "toolkit/QuestionDialog.h"
 
 struct TQuestionButtonView {
@@ -55,4 +58,23 @@ struct TQuestionDialogView {
     }
     return TRUE;
   }
+};
+
+// Once the question dialog shows, notes what it looks like and presses the button with
+// that caption.
+class TQuestionDialogPress {
+ public:
+  explicit TQuestionDialogPress(std::wstring caption)
+      : FDriver(
+            [this, caption](HWND dialog) {
+              Seen.emplace(dialog);
+              PostMessageW(Seen->Button(caption.c_str()), BM_CLICK, 0, 0);
+            },
+            FormClassHooks().ClassName) {}
+
+  bool Acted() const { return FDriver.Acted(); }
+  std::optional<TQuestionDialogView> Seen;
+
+ private:
+  TDialogDriver FDriver;
 };

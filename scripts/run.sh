@@ -4,6 +4,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Wine names files in the locale's character set: without UTF-8 (a fresh container runs in
+# the POSIX locale) no file name outside ASCII can be made.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 "$root/scripts/install-deps.sh" run
 "$root/scripts/build.sh"
 

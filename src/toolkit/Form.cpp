@@ -35,6 +35,36 @@ DWORD ExStyleOf(TBorderStyle border) {
   }
 }
 
+struct TOwnedWindows {
+  HWND Owner;
+  std::vector<HWND> Windows;  // top first
+};
+
+BOOL CALLBACK CollectOwnedWindow(HWND window, LPARAM data) {
+  auto* owned = reinterpret_cast<TOwnedWindows*>(data);
+  if (GetWindow(window, GW_OWNER) == owned->Owner) owned->Windows.push_back(window);
+  return TRUE;
+}
+
+// Wine moves the window's owned windows (its tooltip, tool windows) into the topmost band
+// first and then links the window right behind them, where it keeps its old, non-topmost
+// bit: any other program's window activated later covers it. Without owned windows it is
+// linked at the top of the band and gets the bit; they are then owned and raised again, in
+// their order, above it, as Windows keeps them.
+void MakeTopmost(HWND window) {
+  constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kFlags);
+  if (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) return;
+  TOwnedWindows owned{window, {}};
+  EnumWindows(CollectOwnedWindow, reinterpret_cast<LPARAM>(&owned));
+  for (HWND ownedWindow : owned.Windows) SetWindowLongPtrW(ownedWindow, GWLP_HWNDPARENT, 0);
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kFlags);
+  for (auto it = owned.Windows.rbegin(); it != owned.Windows.rend(); ++it) {
+    SetWindowLongPtrW(*it, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window));
+    SetWindowPos(*it, HWND_TOPMOST, 0, 0, 0, 0, kFlags);
+  }
+}
+
 struct TDisabledWindows {
   HWND Except;
   std::vector<HWND> Windows;
@@ -300,9 +330,11 @@ void TForm::SetMinSize(int width, int height) {
 
 void TForm::SetStayOnTop(bool stayOnTop) {
   FStayOnTop = stayOnTop;
-  if (WindowHandle())
-    SetWindowPos(WindowHandle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!WindowHandle()) return;
+  if (stayOnTop)
+    MakeTopmost(WindowHandle());
+  else
+    SetWindowPos(WindowHandle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm::SetControlHint(HWND control, const std::string& hint) {

@@ -168,24 +168,30 @@ void AddSampleControls(HWND parent) {
 // one that looks like another program's; stays until it is closed or killed.
 void ShowWindowCommand(const TArgs& args, const TLineSink& out) {
   std::wstring className = Widen(args[0]), title = Widen(args[1]);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = PlainProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = className.c_str();
-  RegisterClassW(&windowClass);
   bool withMenu = false, withControls = false;
+  int x = 40, y = 40;
+  HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "menu")
       withMenu = true;
     else if (args[i] == "controls")
       withControls = true;
+    else if (args[i].rfind("at=", 0) == 0) {
+      if (std::sscanf(args[i].c_str() + 3, "%d,%d", &x, &y) != 2) throw TDriverError("at=X,Y: " + args[i]);
+    } else if (args[i].rfind("colour=", 0) == 0)
+      background = CreateSolidBrush(ParseColour(args[i].substr(7)));  // the class keeps it to the end
     else
       throw TDriverError("unknown option: " + args[i]);
   }
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = PlainProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = className.c_str();
+  RegisterClassW(&windowClass);
   HMENU menu = withMenu ? SampleMenu() : nullptr;
-  HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 300, 200,
+  HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, x, y, 300, 200,
                                 nullptr, menu, windowClass.hInstance, nullptr);
   if (!window) throw TDriverError("CreateWindowEx failed");
   if (withControls) AddSampleControls(window);
@@ -198,7 +204,8 @@ constexpr TCommand kCommands[] = {
     {"pixel", 2, 2, "X Y               screen colour as RRGGBB", PixelCommand},
     {"cursor", 0, 0, "", CursorCommand},
     {"set-cursor", 2, 2, "X Y", SetCursorCommand},
-    {"show-window", 2, 4, "CLASS TITLE [menu] [controls]   a plain window, stays until closed or killed",
+    {"show-window", 2, 6,
+     "CLASS TITLE [menu] [controls] [at=X,Y] [colour=RRGGBB]   a 300x200 window, stays until closed",
      ShowWindowCommand},
     {"show-colours", 5, 64, "X Y W H RRGGBB [RX,RY,RW,RH,RRGGBB...]   stays until killed",
      ShowColoursCommand},

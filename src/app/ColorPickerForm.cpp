@@ -101,6 +101,7 @@ void TfmColorPicker::FormCreate() {
   if (GetOSUtil().IsSystemDarkMode()) FDarkMode->Apply();
   SetCaption(kProductName);
   FColorSampler = std::make_unique<OSWin::TColorSampler>();
+  FVirtualScreen = TApplication::VirtualScreen();
   FGradientNew = 0xFFFFFF;
   FGradientOld = 0;
   FPickedColor = clNone;
@@ -165,6 +166,7 @@ LRESULT TfmColorPicker::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SELECTLANGUAGE: WMSelectLanguage(); break;
     case WM_CAPTURECOLOR: WMCaptureColor(); return 0;
+    case WM_DISPLAYCHANGE: FVirtualScreen = TApplication::VirtualScreen(); break;
     default: break;
   }
   return TForm::WndProc(message, wParam, lParam);

@@ -244,6 +244,9 @@ class TfmColorPicker : public TForm {
   std::unique_ptr<TComments> FColorComments;
   int FDragIndex = 0;
   std::unique_ptr<TColorSampler> FColorSampler;
+  // The lens copies only what lies on the screen. Kept, since each query of the monitors costs
+  // Wine server round trips; WM_DISPLAYCHANGE renews it.
+  TRect FVirtualScreen;
   std::unique_ptr<THotKeyGrabber> FCaptureGrabber;
   std::unique_ptr<THotKeyGrabber> FFreezeGrabber;
   std::unique_ptr<THotKeyGrabber> FLockGrabber;

@@ -70,8 +70,9 @@ void TfmColorPicker::pbZoomPaint(TCanvas& canvas) {
   canvas.Rectangle(client, clBlack, clBtnFace);
   const int zoom = ZoomFactor();
   if (zoom == 0 || !FColorSampler) return;
-  const TZoomLensGeometry g = ZoomLensGeometry(client, FSamplePoint, zoom, SampleArea());
-  FColorSampler->DrawZoom(g.Source, g.Inner, canvas);
+  const TZoomLensGeometry g = ZoomLensGeometry(client, FSamplePoint, zoom, SampleArea(), FVirtualScreen);
+  if (g.Copied != g.Source) canvas.FillRect(g.Inner, clBlack);  // as Windows shows pixels off the screen
+  if (g.Copied.Width() > 0) FColorSampler->DrawZoom(g.Copied, g.CopiedTo, canvas);
   if (g.HasFrame) canvas.Rectangle(g.Frame, kLensFrameColor, clNone);
   canvas.Line({g.Inner.Left, g.CentreY}, {g.Inner.Right, g.CentreY}, kCrossHairColor);
   canvas.Line({g.CentreX, g.Inner.Top}, {g.CentreX, g.Inner.Bottom}, kCrossHairColor);

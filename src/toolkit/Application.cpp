@@ -251,6 +251,11 @@ TPoint TApplication::CursorPos() {
 
 void TApplication::SetCursorPos(TPoint point) { ::SetCursorPos(point.X, point.Y); }
 
+TRect TApplication::VirtualScreen() {
+  return Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
 void TApplication::RouteSysCommand(WPARAM command) {
   if (!FMainForm || !FMainForm->HandleAllocated()) return;
   HWND main = FMainForm->WindowHandle();

@@ -81,6 +81,8 @@ class TApplication : public TWindow {
 
   static TPoint CursorPos();
   static void SetCursorPos(TPoint point);
+  // The bounds of all monitors, in screen coordinates (negative left of the primary one).
+  static TRect VirtualScreen();
 
  protected:
   void CreateHandle() override;

@@ -1,4 +1,6 @@
-// The window following the mouse: swatch colour, position and code labels, averages.
+// The window following the mouse: swatch colour, position and code labels, averages, the
+// zoom lens at the screen's edges.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,5 +83,83 @@ INSTANTIATE_TEST_SUITE_P(
                       TZoomCase{"DownStaysAt3x", 1, {"Next", "Next"}, 1},
                       TZoomCase{"DisabledLensStaysDisabled", 0, {"Prior", "Next"}, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Where on one axis a test puts the pattern and the pointer: at the near edge (left or top),
+// in the middle, or at the far edge (right or bottom).
+enum TEdge { kNear, kMiddle, kFar };
+
+struct TLensEdgeCase {
+  const char* Name;
+  TEdge Horizontal, Vertical;
+};
+
+void PrintTo(const TLensEdgeCase& c, std::ostream* out) { *out << c.Name; }
+
+class MainWindowLensEdgeTest : public TMainWindowTest, public ::testing::WithParamInterface<TLensEdgeCase> {
+ protected:
+  static constexpr int kPatternSize = 40;
+  static constexpr const char* kPatternColour = "2080C0";
+
+  static int PatternAt(TEdge edge, int screenSize) {
+    return edge == kNear ? 0 : edge == kFar ? screenSize - kPatternSize : screenSize / 2 - kPatternSize / 2;
+  }
+  // Two pixels in from the edge: at 15x the lens's source reaches one pixel beyond it.
+  static int PointerAt(TEdge edge, int screenSize) {
+    return edge == kNear ? 2 : edge == kFar ? screenSize - 3 : screenSize / 2;
+  }
+
+  struct TProbe {
+    int At;        // in the lens's client area
+    bool Outside;  // shows a pixel off the screen
+  };
+  // Lens pixels to read on one axis of a lens of this client size: next to each edge of
+  // the lens (the one towards the screen's edge shows what is off the screen) and beside the
+  // cross-hair, on the sampled pixel.
+  static std::vector<TProbe> Probes(TEdge edge, int clientSize) {
+    const int first = 1 + 2, last = clientSize - 1 - 3, centre = (clientSize - 3) / 2 + 1;
+    return {{first, edge == kNear}, {centre + 4, false}, {last, edge == kFar}};
+  }
+};
+
+// Another Wine program's window under the lens: the part of the lens that shows pixels off
+// the screen is black, the rest shows the window, the sampled pixel under the cross-hair.
+TEST_P(MainWindowLensEdgeTest, ShowsTheScreenAndBlackBeyondIt) {
+  FTintwell.Place("Tintwell.ini", Settings("ZoomState=3\r\nPickingArea=0\r\n"));
+  const TScreenshot screen = TScreenshot::Take();
+  const int patternX = PatternAt(GetParam().Horizontal, screen.Width());
+  const int patternY = PatternAt(GetParam().Vertical, screen.Height());
+  TBackgroundDriver pattern({"show-colours", std::to_string(patternX), std::to_string(patternY),
+                             std::to_string(kPatternSize), std::to_string(kPatternSize), kPatternColour});
+  Start();
+  WaitScreenColour(patternX + kPatternSize / 2, patternY + kPatternSize / 2, kPatternColour);
+  MoveMouseAndWaitPosition(PointerAt(GetParam().Horizontal, screen.Width()),
+                           PointerAt(GetParam().Vertical, screen.Height()));
+
+  const TWindowInfo lens = FDriver.Info(Control("pbZoom"));
+  std::string wrong;
+  const bool shown = WaitUntil([&] {
+    std::ostringstream report;
+    for (const TProbe& x : Probes(GetParam().Horizontal, lens.ClientW)) {
+      for (const TProbe& y : Probes(GetParam().Vertical, lens.ClientH)) {
+        const std::string expected = x.Outside || y.Outside ? "000000" : kPatternColour;
+        const std::string colour = FDriver.Pixel(lens.ClientX + x.At, lens.ClientY + y.At);
+        if (colour != expected)
+          report << " (" << x.At << ", " << y.At << ") " << colour << " not " << expected;
+      }
+    }
+    wrong = report.str();
+    return wrong.empty();
+  });
+  EXPECT_TRUE(shown) << "lens pixels:" << wrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MainWindowLensEdgeTest,
+                         ::testing::Values(TLensEdgeCase{"TopLeftCorner", kNear, kNear},
+                                           TLensEdgeCase{"TopRightCorner", kFar, kNear},
+                                           TLensEdgeCase{"BottomLeftCorner", kNear, kFar},
+                                           TLensEdgeCase{"BottomRightCorner", kFar, kFar},
+                                           TLensEdgeCase{"LeftEdge", kNear, kMiddle},
+                                           TLensEdgeCase{"BottomEdge", kMiddle, kFar}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace OSWin {
 
 // A failed creation leaves a null context; every read then goes on with it and fails.
-TColorSampler::TColorSampler() : FDisplayDC(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {}
+TColorSampler::TColorSampler(const TPixelReadCalls& calls)
+    : FCalls(calls), FDisplayDC(CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {}
 
 TColorSampler::~TColorSampler() {
   if (FDisplayDC) DeleteDC(FDisplayDC);
@@ -26,18 +27,19 @@ void TColorSampler::DrawZoom(const TRect& src, const TRect& dst, TCanvas& canvas
 }
 
 TColor TColorSampler::GetPixelColor(int x, int y) {
-  COLORREF color = GetPixel(FDisplayDC, x, y);
+  COLORREF color = FCalls.GetPixel(FDisplayDC, x, y);
   if (color != CLR_INVALID) return color;
 
   // Some displays refuse direct reads; a one-pixel copy still gets the colour.
-  HDC memoryDC = CreateCompatibleDC(FDisplayDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(FDisplayDC, 1, 1);
-  HGDIOBJ previous = memoryDC && bitmap ? SelectObject(memoryDC, bitmap) : nullptr;
+  HDC memoryDC = FCalls.CreateCompatibleDC(FDisplayDC);
+  HBITMAP bitmap = FCalls.CreateCompatibleBitmap(FDisplayDC, 1, 1);
+  HGDIOBJ previous = memoryDC && bitmap ? FCalls.SelectObject(memoryDC, bitmap) : nullptr;
   BitBlt(memoryDC, 0, 0, 1, 1, FDisplayDC, x, y, SRCCOPY);
-  color = GetPixel(memoryDC, 0, 0);
-  if (previous) SelectObject(memoryDC, previous);
-  if (bitmap) DeleteObject(bitmap);
-  if (memoryDC) DeleteDC(memoryDC);
+  color = FCalls.GetPixel(memoryDC, 0, 0);
+  // A bitmap still selected into a context cannot be deleted.
+  if (previous) FCalls.SelectObject(memoryDC, previous);
+  if (bitmap) FCalls.DeleteObject(bitmap);
+  if (memoryDC) FCalls.DeleteDC(memoryDC);
   return color;
 }
 

@@ -2,6 +2,10 @@
 // screen place, and single pixels, averages and the zoom copy are read back from it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "PlatformTestSupport.h"
 #include "platform/windows/ColorSampler.h"
 #include "toolkit/Canvas.h"
@@ -69,11 +73,102 @@ TEST(WinColorSampler, AveragedResultsHaveNoFourthByte) {
   }
 }
 
-TEST(WinColorSampler, PointOffTheScreenReadsThroughTheCopy) {
-  // The display refuses the direct read there; the one-pixel copy answers with black,
-  // never with the invalid-colour marker.
-  OSWin::TColorSampler sampler;
-  EXPECT_EQ(sampler.GetColor(-5, -5, 1), 0u);
+// The sampler's GDI calls as a test sees them: reads of the display (the one context that
+// is not a memory context) and of the copy fail on request, and every object the copy makes,
+// selects and deletes is recorded.
+struct TGdiRecorder {
+  bool FailDirectReads = false;
+  bool FailCopyReads = false;
+  int DirectReads = 0;
+  std::vector<HGDIOBJ> Made;
+  std::map<HDC, HGDIOBJ> Selected;  // the bitmap each memory context holds
+  std::vector<std::string> Faults;
+};
+TGdiRecorder* gRecorder = nullptr;
+
+COLORREF WINAPI RecordedGetPixel(HDC dc, int x, int y) {
+  if (GetObjectType(dc) != OBJ_MEMDC) {
+    ++gRecorder->DirectReads;
+    if (gRecorder->FailDirectReads) return CLR_INVALID;
+  } else if (gRecorder->FailCopyReads) {
+    return CLR_INVALID;
+  }
+  return GetPixel(dc, x, y);
+}
+HDC WINAPI RecordedCreateCompatibleDC(HDC dc) {
+  HDC made = CreateCompatibleDC(dc);
+  gRecorder->Made.push_back(made);
+  return made;
+}
+HBITMAP WINAPI RecordedCreateCompatibleBitmap(HDC dc, int width, int height) {
+  HBITMAP made = CreateCompatibleBitmap(dc, width, height);
+  gRecorder->Made.push_back(made);
+  return made;
+}
+HGDIOBJ WINAPI RecordedSelectObject(HDC dc, HGDIOBJ object) {
+  if (GetObjectType(object) == OBJ_BITMAP) gRecorder->Selected[dc] = object;
+  return SelectObject(dc, object);
+}
+BOOL WINAPI RecordedDeleteObject(HGDIOBJ object) {
+  for (const auto& [dc, selected] : gRecorder->Selected)
+    if (selected == object) gRecorder->Faults.push_back("a bitmap deleted while selected");
+  const BOOL deleted = DeleteObject(object);
+  if (!deleted) gRecorder->Faults.push_back("DeleteObject failed");
+  return deleted;
+}
+BOOL WINAPI RecordedDeleteDC(HDC dc) {
+  gRecorder->Selected.erase(dc);
+  const BOOL deleted = DeleteDC(dc);
+  if (!deleted) gRecorder->Faults.push_back("DeleteDC failed");
+  return deleted;
+}
+
+constexpr OSWin::TPixelReadCalls kRecordedCalls{
+    RecordedGetPixel,     RecordedCreateCompatibleDC, RecordedCreateCompatibleBitmap,
+    RecordedSelectObject, RecordedDeleteObject,       RecordedDeleteDC};
+
+// A refused direct read is answered by a one-pixel copy per pixel, whose context and bitmap
+// are gone after the read; a copy that fails too passes the invalid colour on, which an
+// average counts as white.
+TEST(WinColorSampler, ARefusedDirectReadReadsThroughACopyThatLeavesNoObject) {
+  PlatformTest::TPatternWindow pattern(200, 200, kPatternSize, kPatternSize, SquaresPattern());
+  ASSERT_TRUE(pattern.WaitShown());
+  const POINT o = pattern.Origin();
+  struct TCase {
+    const char* name;
+    bool failDirect, failCopy;
+    int x, y, size;
+    TColor expected;
+    int copies;
+  };
+  const TCase cases[] = {
+      {"a direct read that succeeds makes no object", false, false, o.x + 5, o.y + 5, 1, Rgb(255, 0, 0), 0},
+      {"size 1 through the copy", true, false, o.x + 5, o.y + 5, 1, Rgb(255, 0, 0), 1},
+      {"size 3 through nine copies: 255 / 9 = 28.33", true, false, o.x + 5, o.y + 5, 3, Rgb(28, 0, 0), 9},
+      {"size 7 of one colour through 49 copies", true, false, o.x + 8, o.y + 30, 7, Rgb(17, 34, 51), 49},
+      {"off the screen the copy reads black", true, false, -5, -5, 1, 0, 1},
+      {"a failed copy passes the invalid colour on", true, true, o.x + 5, o.y + 5, 1, CLR_INVALID, 1},
+      {"an average counts each failed copy as white", true, true, o.x + 5, o.y + 5, 3, Rgb(255, 255, 255), 9},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TGdiRecorder recorder;
+    recorder.FailDirectReads = c.failDirect;
+    recorder.FailCopyReads = c.failCopy;
+    gRecorder = &recorder;
+    TColor got;
+    {
+      OSWin::TColorSampler sampler(kRecordedCalls);
+      got = sampler.GetColor(c.x, c.y, c.size);
+    }
+    gRecorder = nullptr;
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(recorder.DirectReads, c.size * c.size);
+    EXPECT_EQ(recorder.Made.size(), 2u * c.copies) << "a context and a bitmap per copy";
+    for (HGDIOBJ object : recorder.Made)
+      EXPECT_EQ(GetObjectType(object), 0u) << "an object survived the read";
+    for (const std::string& fault : recorder.Faults) ADD_FAILURE() << fault;
+  }
 }
 
 TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {

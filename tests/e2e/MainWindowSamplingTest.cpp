@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowTestSupport.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 
@@ -58,19 +58,25 @@ struct TZoomCase {
   int ZoomState;
   std::vector<std::string> Keys;
   int Expected;
+  const char* Checked;  // the entry of the Zoom menu that shows the check mark
 };
 
 void PrintTo(const TZoomCase& c, std::ostream* out) { *out << c.Name; }
 
 class MainWindowZoomTest : public TMainWindowTest, public ::testing::WithParamInterface<TZoomCase> {};
 
-// The zoom factor is kept in the settings: 1 3x, 2 9x, 3 15x, 0 lens disabled.
+// The zoom factor is kept in the settings: 1 3x, 2 9x, 3 15x, 0 lens disabled. The menu,
+// filled before the keys, shows the new factor when it opens.
 TEST_P(MainWindowZoomTest, PageUpAndPageDownStepTheLens) {
   FTintwell.Place("Tintwell.ini", Settings("ZoomState=" + std::to_string(GetParam().ZoomState) + "\r\n"));
   Start();
   FocusMain();
   for (const std::string& key : GetParam().Keys) Desktop::Key(key);
   WaitKeysHandled();
+  std::vector<std::string> checked;
+  for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {kBarOptions, kOptionsZoom}))
+    if (item.Checked) checked.push_back(item.Caption);
+  EXPECT_EQ(checked, std::vector<std::string>{GetParam().Checked});
   Close();
   const std::string expected = "ZoomState=" + std::to_string(GetParam().Expected) + "\r\n";
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find(expected), std::string::npos) << expected;
@@ -78,10 +84,10 @@ TEST_P(MainWindowZoomTest, PageUpAndPageDownStepTheLens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainWindowZoomTest,
-    ::testing::Values(TZoomCase{"UpThreeTimesEndsAt15x", 1, {"Prior", "Prior", "Prior"}, 3},
-                      TZoomCase{"DownFrom15xGoesTo9x", 3, {"Next"}, 2},
-                      TZoomCase{"DownStaysAt3x", 1, {"Next", "Next"}, 1},
-                      TZoomCase{"DisabledLensStaysDisabled", 0, {"Prior", "Next"}, 0}),
+    ::testing::Values(TZoomCase{"UpThreeTimesEndsAt15x", 1, {"Prior", "Prior", "Prior"}, 3, "15x"},
+                      TZoomCase{"DownFrom15xGoesTo9x", 3, {"Next"}, 2, "9x"},
+                      TZoomCase{"DownStaysAt3x", 1, {"Next", "Next"}, 1, "3x"},
+                      TZoomCase{"DisabledLensStaysDisabled", 0, {"Prior", "Next"}, 0, "Disable"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Where on one axis a test puts the pattern and the pointer: at the near edge (left or top),

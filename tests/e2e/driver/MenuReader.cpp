@@ -6,14 +6,21 @@
 
 std::vector<std::string> DescribeMenu(HWND window, const std::vector<int>& path) {
   HMENU menu = GetMenu(window);
+  // A program may bring its menus up to date only when they open (check marks, enabled
+  // states): the bar's menu is read after the messages that opening it and each submenu on
+  // the path sends, so it reads as the user would see it. An open popup menu is up to date.
+  const bool opened = menu != nullptr;
   // A popup menu that is open: its window (class "#32768") gives its menu.
   wchar_t className[16] = {};
   if (!menu && GetClassNameW(window, className, 16) && std::wstring(className) == L"#32768")
     menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
   if (!menu) throw TDriverError("the window has no menu");
+  if (opened) SendMessageW(window, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
   for (int position : path) {
     menu = GetSubMenu(menu, position);
     if (!menu) throw TDriverError("no submenu at position " + std::to_string(position));
+    if (opened)
+      SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, FALSE));
   }
   int count = GetMenuItemCount(menu);
   if (count < 0) throw TDriverError("the menu cannot be read here");

@@ -1,5 +1,5 @@
 // Describes the items of a window's menu bar (or of an open popup menu's "#32768" window)
-// or of one of its submenus as result lines.
+// or of one of its submenus as result lines, as they show when the menu is opened.
 // Menus belong to their process under Wine, so the driver runs this inside the window's
 // process through a hook (DriverHook.cpp) when it cannot read the menu itself.
 #pragma once

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,9 +70,11 @@ struct TSampleList {
 class TScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps two test runs at the same time out of each other's files.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FFolder = std::filesystem::temp_directory_path() /
-              ("tintwell-files-" + std::string(info->test_suite_name()) + "-" + info->name());
+    FFolder =
+        std::filesystem::temp_directory_path() / ("tintwell-files-" + std::string(info->test_suite_name()) +
+                                                  "-" + info->name() + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(FFolder);
     std::filesystem::create_directories(FFolder);
   }

@@ -14,7 +14,10 @@ struct TFakeFormatter {
   TColorToCodeFunc Func() {
     return [this](TColor color, bool css) {
       CssFlags.push_back(css);
-      return "C" + std::to_string(color);
+      // Appended rather than "C" + ...: GCC 12 warns falsely (-Wrestrict) on that form.
+      std::string code = "C";
+      code += std::to_string(color);
+      return code;
     };
   }
 };

@@ -1,6 +1,7 @@
 // What a user would notice in a laid-out form: a control reaching outside its window, two
 // controls over each other, a caption or label text wider than its control (measured in
-// the control's own font), and a layout that moves when it runs again.
+// the control's own font), a label not painted in the font it was given, and a layout
+// that moves when it runs again.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -158,6 +159,81 @@ inline void ExpectTextsFit(const std::vector<TPlacedControl>& controls) {
   }
 }
 
+// The font selected for each text that a window's own painting draws: its WM_PRINTCLIENT
+// painting recorded in a metafile and followed record by record.
+inline std::vector<LOGFONTW> FontsOfPaintedTexts(HWND window) {
+  struct TPlayback {
+    std::map<DWORD, LOGFONTW> Made;  // by metafile handle index
+    LOGFONTW Selected{};
+    std::vector<LOGFONTW> Used;
+  } playback;
+  GetObjectW(GetStockObject(SYSTEM_FONT), sizeof(LOGFONTW), &playback.Selected);
+  HDC reference = GetDC(window);
+  HDC recorder = CreateEnhMetaFileW(reference, nullptr, nullptr, nullptr);
+  ReleaseDC(window, reference);
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(recorder), PRF_CLIENT);
+  HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+  auto follow = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+    auto& state = *reinterpret_cast<TPlayback*>(data);
+    switch (record->iType) {
+      case EMR_EXTCREATEFONTINDIRECTW: {
+        const auto* made = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record);
+        state.Made[made->ihFont] = made->elfw.elfLogFont;
+        break;
+      }
+      case EMR_SELECTOBJECT: {
+        const DWORD index = reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject;
+        if (auto found = state.Made.find(index); found != state.Made.end())
+          state.Selected = found->second;
+        else if ((index & 0x80000000u) && GetObjectType(GetStockObject(index & 0x7FFFFFFF)) == OBJ_FONT)
+          GetObjectW(GetStockObject(index & 0x7FFFFFFF), sizeof(LOGFONTW), &state.Selected);
+        break;
+      }
+      case EMR_DELETEOBJECT:
+        state.Made.erase(reinterpret_cast<const EMRDELETEOBJECT*>(record)->ihObject);
+        break;
+      case EMR_EXTTEXTOUTW:
+        if (reinterpret_cast<const EMREXTTEXTOUTW*>(record)->emrtext.nChars > 0)
+          state.Used.push_back(state.Selected);
+        break;
+      default: break;
+    }
+    return 1;
+  };
+  EnumEnhMetaFile(nullptr, metafile, follow, &playback, nullptr);
+  DeleteEnhMetaFile(metafile);
+  return playback.Used;
+}
+
+// A label given a font of its own paints its text in that font, made at the window's
+// resolution; a size or face left open is the system's message font's at that resolution.
+inline void ExpectOwnFontsPainted(const std::vector<TPlacedControl>& controls) {
+  for (const TPlacedControl& placed : controls) {
+    const TControl& control = *placed.Control;
+    HWND window = control.WindowHandle();
+    if (control.Kind() != TControlKind::Label || control.ParentFont() || WindowText(window).empty()) continue;
+    const TFont& wanted = control.Font();
+    const int dpi = control.PixelsPerInch();
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ASSERT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0,
+                                           static_cast<UINT>(dpi)));
+    const LONG height = wanted.Size > 0 ? -MulDiv(wanted.Size, dpi, 72) : metrics.lfMessageFont.lfHeight;
+    const std::wstring face = wanted.Name.empty() ? metrics.lfMessageFont.lfFaceName : Widen(wanted.Name);
+    const std::vector<LOGFONTW> painted = FontsOfPaintedTexts(window);
+    EXPECT_FALSE(painted.empty()) << placed.Path << " painted no text";
+    for (const LOGFONTW& font : painted) {
+      EXPECT_EQ(font.lfWeight >= FW_BOLD, wanted.Bold)
+          << placed.Path << " painted in weight " << font.lfWeight;
+      EXPECT_EQ(font.lfItalic != 0, wanted.Italic) << placed.Path;
+      EXPECT_EQ(font.lfUnderline != 0, wanted.Underline) << placed.Path;
+      EXPECT_EQ(font.lfHeight, height)
+          << placed.Path << " painted at another size than " << dpi << " ppi gives";
+      EXPECT_EQ(Narrow(font.lfFaceName), Narrow(face)) << placed.Path;
+    }
+  }
+}
+
 // Every control's place on the screen and the form's client size.
 inline std::map<std::string, TRect> Snapshot(TForm& form) {
   std::map<std::string, TRect> rects;
@@ -203,7 +279,7 @@ inline void ExpectStableLayout(TForm& form) {
   EXPECT_EQ(before.size(), after.size()) << "controls appeared in a second layout pass";
 }
 
-// All four checks on a shown form.
+// All the checks on a shown form.
 inline void ExpectLaidOut(TForm& form) {
   SCOPED_TRACE(form.Name());
   const std::vector<TPlacedControl> controls = VisibleControls(form);
@@ -211,6 +287,7 @@ inline void ExpectLaidOut(TForm& form) {
   ExpectInsideParents(controls);
   ExpectNoOverlaps(controls);
   ExpectTextsFit(controls);
+  ExpectOwnFontsPainted(controls);
   ExpectStableLayout(form);
 }
 

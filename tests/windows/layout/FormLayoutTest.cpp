@@ -11,6 +11,7 @@
 #include <cwctype>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../../support/ShippedData.h"
 #include "../app/MainWindowSupport.h"
@@ -60,15 +61,16 @@ void CALLBACK EndModalLoops(HWND, UINT, UINT_PTR, DWORD) {
       0);
 }
 
-// Runs a command that shows a modal window of type T, checks the window from inside its
-// loop and ends it with Cancel.
+// Runs a command that shows a modal window of type T, checks the window (and what more a
+// form of its kind needs) from inside its loop and ends it with Cancel.
 template <class T>
-void ExpectModalLaidOut(const std::function<void()>& command) {
+void ExpectModalLaidOut(const std::function<void()>& command, const std::function<void(T&)>& more = {}) {
   bool checked = false;
-  Application().QueueAsyncCall([&checked] {
+  Application().QueueAsyncCall([&checked, &more] {
     T* form = FindShownForm<T>();
     if (!form) return;
     ExpectLaidOut(*form);
+    if (more) more(*form);
     checked = true;
     form->SetModalResult(mrCancel);
   });
@@ -107,6 +109,18 @@ void ExpectWheelDrawnInside(TfmWheels& wheel) {
   canvas.FillRect(inside, clWhite);
   EXPECT_TRUE(drawn.SameAs(TDibSection(drawn.Width(), drawn.Height(), clWhite)))
       << "the wheel's drawing reaches outside its " << width << " x " << height << " paint box";
+}
+
+// The keys the hotkey editor shows stand out in bold, at every resolution. Read from the
+// font selected, not from pixels: Wine's own Tahoma Bold has bold glyphs only up to 12 px.
+void ExpectKeysPaintedBold(TfmHotKey& editor) {
+  for (TLabel* keys :
+       {editor.lbColorCaptureKeys.get(), editor.lbScreenFreezeKeys.get(), editor.lbTargetLockKeys.get()}) {
+    SCOPED_TRACE(keys->Name());
+    const std::vector<LOGFONTW> painted = FontsOfPaintedTexts(keys->Handle());
+    EXPECT_FALSE(painted.empty());
+    for (const LOGFONTW& font : painted) EXPECT_GE(font.lfWeight, FW_BOLD);
+  }
 }
 
 // Whether character draws in font exactly as another one does.
@@ -219,7 +233,7 @@ TEST_P(FormLayoutTest, ToolWindows) {
   }
   {
     SCOPED_TRACE("hotkey editor");
-    ExpectModalLaidOut<TfmHotKey>([] { TColorPickerProbe::OpenHotkeys(*Main); });
+    ExpectModalLaidOut<TfmHotKey>([] { TColorPickerProbe::OpenHotkeys(*Main); }, ExpectKeysPaintedBold);
   }
   {
     SCOPED_TRACE("language choice");

@@ -1,5 +1,6 @@
 // Time to save and open a long colour list in each format (ACO holds at most 65535 colours).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,9 +25,11 @@ struct TBenchList {
   }
 };
 
-// The files written while timing, removed when the program ends.
+// The files written while timing, removed when the program ends; one folder per process, so
+// that runs from other checkouts or by other users at the same time do not meet.
 struct TBenchFolder {
-  std::filesystem::path Path = std::filesystem::temp_directory_path() / "tintwell-files-bench";
+  std::filesystem::path Path =
+      std::filesystem::temp_directory_path() / ("tintwell-files-bench-" + std::to_string(getpid()));
   TBenchFolder() { std::filesystem::create_directories(Path); }
   ~TBenchFolder() {
     std::error_code ec;

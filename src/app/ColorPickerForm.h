@@ -262,6 +262,9 @@ class TfmColorPicker : public TForm {
   bool FStoredListFailed = false;
   std::unique_ptr<TListBoxEntries> FEntries;  // the list box as the file and list code sees it
   int FKeyDownHandler = 0;
+  // What the swatch was last asked to show: a tick repaints it only when that changes.
+  TColor FSwatchColor = 0;
+  int FSwatchArea = -1;
 };
 
 extern TfmColorPicker* fmColorPicker;

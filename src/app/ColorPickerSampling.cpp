@@ -18,7 +18,12 @@ void TfmColorPicker::TimerTimer() {
   if (!FPointLocked && p == FSamplePoint) return;
   FSamplePoint = p;
   FCurrentColor = SampleColor();
-  pbColor->Invalidate();
+  // The labels skip a text they already show; the lens follows the point, so it always draws.
+  if (FCurrentColor != FSwatchColor || SampleArea() != FSwatchArea) {
+    FSwatchColor = FCurrentColor;
+    FSwatchArea = SampleArea();
+    pbColor->Invalidate();
+  }
   char position[40];
   std::snprintf(position, sizeof position, "[%d, %d]", FSamplePoint.X, FSamplePoint.Y);
   lbPosition->SetText(position);

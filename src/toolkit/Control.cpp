@@ -217,6 +217,9 @@ std::string TControl::Text() const {
 }
 
 void TControl::SetText(std::string_view text) {
+  // Only the program changes a label's text, so the same text again (the sampling tick sets
+  // it ten times a second) needs neither the window nor a new size.
+  if (FKind == TControlKind::Label && HandleAllocated() && text == FText) return;
   FText = std::string(text);
   if (!HandleAllocated()) return;
   SetWindowTextW(WindowHandle(), Widen(text).c_str());

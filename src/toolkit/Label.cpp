@@ -1,42 +1,28 @@
 #include "toolkit/Label.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "toolkit/GdiObjects.h"
 #include "toolkit/WinString.h"
 
 namespace {
 
-// The width that a single line really covers when drawn: the advance widths, or further
-// where the glyphs reach beyond them (overhangs; and Wine draws some fonts a few pixels
-// wider than its text extents say, which cut the last character of a code).
-int DrawnTextWidth(HDC reference, HFONT font, const std::wstring& text, int extentWidth, int lineHeight) {
-  const int width = extentWidth + lineHeight + 8;  // room for any overhang
-  const int height = std::max(lineHeight, 1);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  TBitmapHandle bitmap(CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  TMemoryDC dc(reference);
-  if (!bitmap || !bits || !dc.Get()) return extentWidth;
-  TSelectObject selectBitmap(dc.Get(), bitmap.Get());
-  TSelectObject selectFont(dc.Get(), font);
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  std::fill(pixels, pixels + static_cast<std::size_t>(width) * height, 0xFFFFFFu);
-  SetBkMode(dc.Get(), TRANSPARENT);
-  SetTextColor(dc.Get(), RGB(0, 0, 0));
-  TextOutW(dc.Get(), 0, 0, text.c_str(), static_cast<int>(text.size()));
-  GdiFlush();
-  for (int x = width - 1; x >= extentWidth; --x)
-    for (int y = 0; y < height; ++y)
-      if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFFu) != 0xFFFFFFu) return x + 1;
-  return extentWidth;
+// How far a single line reaches when drawn: its advance widths, or further where the glyphs
+// reach beyond them. Wine draws small sizes of some fonts (Tahoma) from their embedded
+// bitmaps, whose advances differ from the text extents by up to a few pixels per line (that
+// cut the last character of a code); the bitmaps' glyph metrics say where the ink goes.
+int DrawnTextWidth(HDC dc, const std::wstring& text, int extentWidth) {
+  static const MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  int pen = 0, right = extentWidth;
+  for (wchar_t c : text) {
+    GLYPHMETRICS metrics{};
+    if (GetGlyphOutlineW(dc, c, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) == GDI_ERROR)
+      return extentWidth;
+    right = std::max(
+        right, pen + static_cast<int>(metrics.gmptGlyphOrigin.x) + static_cast<int>(metrics.gmBlackBoxX));
+    pen += metrics.gmCellIncX;
+  }
+  return right;
 }
 
 }  // namespace
@@ -88,12 +74,12 @@ LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int TLabel::TextWidth() {
   std::wstring text = Widen(Text());
-  TWindowDC dc(WindowHandle());  // the screen's before the window exists
+  TMemoryDC dc;  // measures as the screen does, also before the window exists
   TSelectObject font(dc.Get(), FontHandle());
   RECT r{};
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
             DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-  return DrawnTextWidth(dc.Get(), FontHandle(), text, r.right - r.left, r.bottom - r.top);
+  return DrawnTextWidth(dc.Get(), text, r.right - r.left);
 }
 
 void TLabel::AdjustSize() {
@@ -101,14 +87,15 @@ void TLabel::AdjustSize() {
   std::wstring text = Widen(Text());
   if (text.empty()) text = L" ";  // an empty label keeps one line's height
   TRect bounds = BoundsRect();
-  TWindowDC dc(WindowHandle());
+  // A memory context measures as the screen does, without asking for the window's region.
+  TMemoryDC dc;
   TSelectObject font(dc.Get(), FontHandle());
   RECT r{0, 0, FWordWrap ? bounds.Width() : 0, 0};
   UINT format = DT_CALCRECT | DT_NOPREFIX | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, format);
   TRect wanted = bounds;
   if (!FWordWrap) {
-    int width = DrawnTextWidth(dc.Get(), FontHandle(), text, r.right - r.left, r.bottom - r.top);
+    int width = DrawnTextWidth(dc.Get(), text, r.right - r.left);
     // Centred and right-aligned labels keep their centre or right edge.
     if (FAlignment == taCenter)
       wanted.Left += (bounds.Width() - width) / 2;
@@ -124,6 +111,6 @@ void TLabel::AdjustSize() {
   FSizedWidth = wanted.Width();
   if (wanted != bounds) {
     SetBoundsRect(wanted);
-    RealignParent();
+    if (Align() != alNone) RealignParent();
   }
 }

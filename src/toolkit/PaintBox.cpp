@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "toolkit/BitmapCanvas.h"
 #include "toolkit/GdiObjects.h"
 
 namespace {
@@ -42,10 +41,13 @@ void TPaintBox::Paint() {
   RECT client{};
   GetClientRect(WindowHandle(), &client);
   if (client.right <= 0 || client.bottom <= 0) return;
-  TBitmapCanvas buffer(client.right, client.bottom);
-  buffer.FillRect({0, 0, client.right, client.bottom}, BackgroundColor());
-  if (OnPaint) OnPaint(buffer);
-  BitBlt(dc.Get(), 0, 0, client.right, client.bottom, buffer.Handle(), 0, 0, SRCCOPY);
+  if (FBuffer)
+    FBuffer->SetSize(client.right, client.bottom);
+  else
+    FBuffer = std::make_unique<TBitmapCanvas>(client.right, client.bottom);
+  FBuffer->FillRect({0, 0, client.right, client.bottom}, BackgroundColor());
+  if (OnPaint) OnPaint(*FBuffer);
+  BitBlt(dc.Get(), 0, 0, client.right, client.bottom, FBuffer->Handle(), 0, 0, SRCCOPY);
 }
 
 void TPaintBox::MouseButton(UINT message, WPARAM wParam, LPARAM lParam) {

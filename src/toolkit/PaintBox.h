@@ -2,7 +2,9 @@
 // off-screen, then copied, so repaints do not flicker), plus mouse events.
 #pragma once
 
-#include "toolkit/Canvas.h"
+#include <memory>
+
+#include "toolkit/BitmapCanvas.h"
 #include "toolkit/Control.h"
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -35,4 +37,6 @@ class TPaintBox : public TControl {
   void MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
 
   bool FClickPending = false;
+  // Kept between paints (the lens repaints ten times a second); remade when the size changes.
+  std::unique_ptr<TBitmapCanvas> FBuffer;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/Application.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -48,7 +50,13 @@ TApplication::~TApplication() {
   DestroyHandle();
 }
 
-void TApplication::Initialize() { Handle(); }
+void TApplication::Initialize() {
+  // The manifest's common controls (tooltips, the themed standard controls) are registered
+  // here, which also puts comctl32 in the process from the start, where dark mode patches it.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  Handle();
+}
 
 void TApplication::CreateHandle() {
   TWindowArgs args;

@@ -7,7 +7,7 @@ set -euo pipefail
 mode=${1:-test}
 packages=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine fonts-wqy-microhei xvfb openbox xdotool x11-xserver-utils x11-utils)
 if [ "$mode" = test ]; then
-  packages+=(g++ libgtest-dev libbenchmark-dev xclip imagemagick clang libclang-rt-14-dev)
+  packages+=(g++ libgtest-dev libbenchmark-dev xclip imagemagick clang libclang-rt-14-dev strace)
 fi
 
 missing=()

@@ -1,46 +1,84 @@
 // Measurements of the real program under Wine: the time from launch to the main window
-// shown, and the CPU time it uses over ten seconds while the cursor stands still. The figures
-// are printed and kept with the other Windows benchmarks; no time decides a verdict.
-#include <unistd.h>
+// shown and answering, and its memory then, beside a bare Win32 window program (the floor);
+// the size of the executable; the CPU time it uses over ten seconds while the cursor stands
+// still. The figures are printed and kept with the other Windows benchmarks; no time decides
+// a verdict.
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "BenchTestSupport.h"
 #include "MainWindowTestSupport.h"
 
 namespace {
 
-// User plus system CPU time of a process and all its threads, in seconds.
-double ProcessCpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The command name in brackets may hold spaces; the fields after it are plain numbers.
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int index = 3; rest >> field; ++index) {
-    if (index == 14) utime = std::stoull(field);
-    if (index == 15) {
-      stime = std::stoull(field);
-      break;
-    }
+using TClock = std::chrono::steady_clock;
+
+struct TLaunchFigures {
+  double AnsweredMs = 0;
+  double RssMegabytes = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+class MainWindowBenchTest : public TMainWindowTest {
+ protected:
+  // From the launch to a visible window that answers, then the memory once it has settled;
+  // the window is closed afterwards.
+  TLaunchFigures Measure(TClock::time_point launch, TProcess& process, const char* windowClass,
+                         const char* title) {
+    TLaunchFigures figures;
+    const TFields shown = FDriver.Call({"wait-answering", windowClass, title, "30000"}).at(0);
+    figures.AnsweredMs = MillisecondsBetween(launch, TClock::now());
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // the measured settling time, not a wait
+    figures.RssMegabytes = ProcessRssMegabytes(process.Pid());
+    FDriver.Call({"post", shown.Text("hwnd"), "WM_CLOSE", "0", "0"});
+    EXPECT_EQ(process.Wait(std::chrono::seconds(20)), 0);
+    return figures;
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+};
 
-// Appended to the figures that the test script prints after the run.
-void Report(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::ofstream out(TINTWELL_WINBENCH_FILE, std::ios::app);
-  out << line << "\n";
-}
+TEST_F(MainWindowBenchTest, LaunchAndMemoryBesideABareWindowProgram) {
+  constexpr int kRuns = 3;
+  std::vector<double> floorMs, floorRss, ownMs, ownRss;
+  for (int run = 0; run < kRuns; ++run) {
+    auto launch = TClock::now();
+    TProcess floorProcess(TSession::Get().WineCommand(TINTWELL_FLOOR_PROGRAM));
+    const TLaunchFigures floor = Measure(launch, floorProcess, "TintwellFloor", "Floor");
+    floorMs.push_back(floor.AnsweredMs);
+    floorRss.push_back(floor.RssMegabytes);
 
-class MainWindowBenchTest : public TMainWindowTest {};
+    TTintwell copy;
+    copy.Place("Tintwell.ini", Settings());
+    launch = TClock::now();
+    copy.Start();
+    const TLaunchFigures own = Measure(launch, copy.Process(), TTintwell::kWindowClass, TTintwell::kTitle);
+    ownMs.push_back(own.AnsweredMs);
+    ownRss.push_back(own.RssMegabytes);
+  }
+  char text[200];
+  Report("-- start-up under Wine beside a bare window program (median of 3)");
+  std::snprintf(text, sizeof text, "launch to window shown and answering: %.0f ms, floor %.0f ms (%.2fx)",
+                Median(ownMs), Median(floorMs), Median(ownMs) / Median(floorMs));
+  Report(text);
+  std::snprintf(text, sizeof text, "resident memory a second later: %.1f MB, floor %.1f MB (%.2fx)",
+                Median(ownRss), Median(floorRss), Median(ownRss) / Median(floorRss));
+  Report(text);
+  struct stat file {};
+  if (stat(TSession::Get().ProgramExe().c_str(), &file) == 0) {
+    std::snprintf(text, sizeof text, "executable: %.2f MB (%lld bytes)",
+                  static_cast<double>(file.st_size) / 1e6, static_cast<long long>(file.st_size));
+    Report(text);
+  }
+}
 
 TEST_F(MainWindowBenchTest, StartUpTimeAndCpuWithTheCursorStill) {
   FTintwell.Place("Tintwell.ini", Settings());

@@ -31,3 +31,4 @@ std::span<const TCommand> ScreenCommands();
 std::span<const TCommand> ClipboardCommands();
 std::span<const TCommand> HotkeyCommands();
 std::span<const TCommand> FileCommands();
+std::span<const TCommand> TimingCommands();

@@ -25,7 +25,7 @@ void WriteOut(const std::string& text) {
 std::vector<TCommand> AllCommands() {
   std::vector<TCommand> all;
   for (auto part : {WindowCommands(), ControlCommands(), ScreenCommands(), ClipboardCommands(),
-                    HotkeyCommands(), FileCommands()})
+                    HotkeyCommands(), FileCommands(), TimingCommands()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -50,6 +50,15 @@ void TTintwell::Start(const std::vector<std::string>& args) {
   FProcess = std::make_unique<TProcess>(session.WineCommand(PathOf("Tintwell.exe"), args), options);
 }
 
+void TTintwell::StartUnder(const std::vector<std::string>& launcher) {
+  if (FProcess) throw std::runtime_error("this copy was started already");
+  std::vector<std::string> argv = launcher;
+  for (const std::string& word : TSession::Get().WineCommand(PathOf("Tintwell.exe"))) argv.push_back(word);
+  TProcessOptions options;
+  options.OutputFile = FFolder + ".log";
+  FProcess = std::make_unique<TProcess>(argv, options);
+}
+
 TProcess& TTintwell::Process() {
   if (!FProcess) throw std::runtime_error("Tintwell was not started");
   return *FProcess;

@@ -27,6 +27,8 @@ class TTintwell {
   std::vector<std::string> Files() const;
 
   void Start(const std::vector<std::string>& args = {});
+  // Starts it through another program (a tracer) whose command line goes in front.
+  void StartUnder(const std::vector<std::string>& launcher);
   TProcess& Process();
   // The exit code, or nothing when the process still runs at the deadline.
   std::optional<int> WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));

@@ -98,6 +98,7 @@ void TControl::CreateHandle() {
   AdjustCreateParams(params);
   HWND window = CreateControlFunc(FKind)(params);
   if (!window) return;
+  FParent->FChildMade = true;
   Attach(window);
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   HandleCreated();

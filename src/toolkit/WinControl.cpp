@@ -96,6 +96,10 @@ void TWinControl::RemoveControl(TControl* control) {
 void TWinControl::CreateControlHandles() {
   ResetClientSize();
   for (TControl* control : FControls) control->Handle();
+  // A form comes here again at every show: the order and the alignment change only with
+  // windows made since (each reordering is a round trip to the Wine server per control).
+  if (!FChildMade) return;
+  FChildMade = false;
   ApplyTabOrder();
   AlignControls();
 }

@@ -85,4 +85,5 @@ class TWinControl : public TWindow {
   int FLastClientWidth = -1, FLastClientHeight = -1;
   int FBorderWidth = 0;
   bool FAligning = false;
+  bool FChildMade = false;  // a child's window was made since the tab order was last applied
 };

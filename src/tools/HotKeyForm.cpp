@@ -123,7 +123,7 @@ void TfmHotKey::FormKeyDown(WORD& key, TShiftState shift) {
   else if (rbTargetLock->Checked())
     FPointLockKey = *word;
   UpdateKeyLabels();
-  // The key is not consumed: Escape, for one, goes on to press Cancel.
+  // The key is not consumed: after being recorded it also reaches the focused control.
 }
 
 void TfmHotKey::UpdateKeyLabels() {

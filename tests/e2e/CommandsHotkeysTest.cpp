@@ -2,6 +2,7 @@
 // which work at once; while it is open the hotkeys are released; Cancel keeps the old ones;
 // a combination another program holds is reported when the editor closes.
 #include <string>
+#include <vector>
 
 #include "CommandsTestSupport.h"
 
@@ -82,7 +83,7 @@ TEST_F(CommandsHotkeysTest, WhileTheEditorIsOpenTheHotkeysAreFreeAndCancelKeepsT
   Desktop::Key("alt+x");  // reaches the editor as a key, not as the capture hotkey
   EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Alt+X"));
   EXPECT_TRUE(ListColours().empty());
-  Desktop::Key("Escape");  // recorded, then it presses Cancel
+  Desktop::Key("Escape");  // not recorded: it presses Cancel
   ASSERT_TRUE(WaitGone(dialog.Hwnd));
 
   PressOnMain("alt+x");
@@ -91,6 +92,40 @@ TEST_F(CommandsHotkeysTest, WhileTheEditorIsOpenTheHotkeysAreFreeAndCancelKeepsT
   Close();
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("HotkeyFreeze=0\r\n"), std::string::npos);
 }
+
+struct TKeyboardCase {
+  const char* Name;
+  std::vector<std::string> Keys;
+};
+
+void PrintTo(const TKeyboardCase& testCase, std::ostream* out) { *out << testCase.Name; }
+
+class HotkeysKeyboardTest : public CommandsHotkeysTest,
+                            public ::testing::WithParamInterface<TKeyboardCase> {};
+
+// From the selected action, Tab moves the focus on to OK, which Space or Enter presses. None of
+// the three is recorded: the hotkeys are the ones recorded before, and they are kept (OK).
+TEST_P(HotkeysKeyboardTest, TheKeysThatWorkTheEditorAreNotRecorded) {
+  StartWith("");
+  const TWindowInfo dialog = OpenHotkeys();
+  Choose(dialog, "rbScreenFreeze");
+  Desktop::Key("ctrl+shift+F5");
+  ASSERT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Shift+Ctrl+F5"));
+  for (const std::string& key : GetParam().Keys) Desktop::Key(key);
+  ASSERT_TRUE(WaitGone(dialog.Hwnd)) << "the keys did not close the editor";
+
+  CloseProgram();
+  const std::string settings = SettingsFile();
+  EXPECT_NE(settings.find("Hotkey=32856\r\n"), std::string::npos) << settings;        // Alt+X
+  EXPECT_NE(settings.find("HotkeyFreeze=24692\r\n"), std::string::npos) << settings;  // $6074: OK
+
+  EXPECT_NE(settings.find("HotkeyLock=0\r\n"), std::string::npos) << settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HotkeysKeyboardTest,
+                         ::testing::Values(TKeyboardCase{"TabThenEnter", {"Tab", "Return"}},
+                                           TKeyboardCase{"TabThenSpace", {"Tab", "space"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A combination that another program holds never reaches the editor as a key, so the other
 // program takes it while the editor is open.

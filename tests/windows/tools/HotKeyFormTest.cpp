@@ -1,5 +1,5 @@
 // The hotkey editor records key combinations posted to it, Alt ones included, for the
-// selected action, and ends as OK or Cancel.
+// selected action, but not the keys that work the dialog, and ends as OK or Cancel.
 #include <windows.h>
 
 #include "ToolsTestSupport.h"
@@ -65,17 +65,47 @@ TEST_F(HotKeyFormTest, RecordsCombinationsForTheSelectedAction) {
   EXPECT_EQ(dialog.FPointLockKey, 0);
 }
 
-TEST_F(HotKeyFormTest, EscapeIsRecordedAndThenCancels) {
+// Escape keeps its dialog job and is not recorded for the selected action. (Enter presses
+// OK only where the dialog manager moved the focus onto it: the keyboard test under Wine.)
+TEST_F(HotKeyFormTest, EscapeCancelsWithoutBeingRecorded) {
+  for (const bool shift : {false, true}) {
+    SCOPED_TRACE(shift ? "Shift+Escape" : "Escape");
+    TfmHotKey dialog;
+    dialog.FPointLockKey = 0x8058;
+    Application().QueueAsyncCall([&] {
+      dialog.rbTargetLock->SetChecked(true);
+      if (shift)
+        PostKeyDown(dialog.rbTargetLock->Handle(), VK_ESCAPE, {VK_SHIFT});
+      else
+        PostKeyDown(dialog.rbTargetLock->Handle(), VK_ESCAPE);
+    });
+    TModalGuard guard(dialog);
+    EXPECT_EQ(dialog.ShowModal(), mrCancel);
+    SetHeldKeys({});
+    EXPECT_EQ(dialog.FPointLockKey, 0x8058);
+    EXPECT_EQ(dialog.lbTargetLockKeys->Text(), "Alt+X");
+  }
+}
+
+TEST_F(HotKeyFormTest, TabAndSpaceAreNotRecorded) {
   TfmHotKey dialog;
-  dialog.FPointLockKey = 0x8058;
+  dialog.FColorCaptureKey = 0x8058;
+  std::string captureLabel;
   Application().QueueAsyncCall([&] {
-    dialog.rbTargetLock->SetChecked(true);
-    PostKeyDown(dialog.rbTargetLock->Handle(), VK_ESCAPE);
+    const HWND focused = dialog.rbColorCapture->Handle();
+    PostKeyDown(focused, VK_TAB);
+    PostKeyDown(focused, VK_SPACE);
+    Application().QueueAsyncCall([&] {
+      captureLabel = dialog.lbColorCaptureKeys->Text();
+      dialog.btnOK->Click();
+    });
   });
   TModalGuard guard(dialog);
-  EXPECT_EQ(dialog.ShowModal(), mrCancel);
-  // The owner discards what a cancelled dialog holds.
-  EXPECT_EQ(dialog.FPointLockKey, VK_ESCAPE);
+  EXPECT_EQ(dialog.ShowModal(), mrOK);
+  EXPECT_EQ(captureLabel, "Alt+X");
+  EXPECT_EQ(dialog.FColorCaptureKey, 0x8058);
+  EXPECT_EQ(dialog.FScreenFreezeKey, 0);
+  EXPECT_EQ(dialog.FPointLockKey, 0);
 }
 
 TEST_F(HotKeyFormTest, CaptionsAreTranslated) {

@@ -4,22 +4,13 @@
 
 #include "app/ColorPickerForm.h"
 #include "app/ProductName.h"
+#include "app/SingleInstance.h"
 #include "lang/LanguageModule.h"
 #include "platform/OSUtil.h"
 #include "theme/DarkMode.h"
 #include "toolkit/Application.h"
 
 namespace {
-// A running instance owns a top-level window of class "Window" titled with the product
-// name; it is restored and brought to the front, and nothing is passed to it.
-bool ActivateRunningInstance() {
-  HWND window = FindWindowA("Window", kProductName);
-  if (!window) return false;
-  if (IsIconic(window)) SendMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-  SetForegroundWindow(window);
-  return true;
-}
-
 void RunApplication() {
   TApplication& app = Application();
   app.Initialize();
@@ -32,7 +23,12 @@ void RunApplication() {
 
 int ProgramMain() {
   InitLanguageModule();
-  if (!ActivateRunningInstance()) RunApplication();
+  {
+    // Held until the forms are gone and the settings and the stored list are written, so a
+    // start that takes over reads what this one wrote.
+    TSingleInstance instance;
+    if (instance.ShouldRun()) RunApplication();
+  }
   // Finalisation in reverse order of initialisation, after the forms are gone: the
   // operating-system services object first, then the dark-mode tables, the catalogue last.
   DoneOSUtil();

@@ -1,4 +1,5 @@
 // Starting the program, the single-instance rule and ending it, as a user does it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,39 @@ TEST_F(ProgramEntryTest, AnotherProgramsWindowOfTheSameClassAndTitleCountsAsRunn
   EXPECT_EQ(tintwell.WaitExit(), 0);
   EXPECT_EQ(tintwell.Files(), std::vector<std::string>{"Tintwell.exe"});
   EXPECT_TRUE(impostor.Process().Running());
+}
+
+// Starts at the same moment cannot find each other's windows yet; they still end as one.
+TEST_F(ProgramEntryTest, OfSimultaneousStartsExactlyOneKeepsRunning) {
+  constexpr int kStarts = 5;
+  const std::string settings = "[Main]\r\nLanguage=English\r\n";
+  std::vector<std::unique_ptr<TTintwell>> starts;
+  for (int i = 0; i < kStarts; ++i) {
+    starts.push_back(std::make_unique<TTintwell>());
+    starts.back()->Place("Tintwell.ini", settings);
+  }
+  for (auto& start : starts) start->Start();
+
+  auto running = [&] {
+    int count = 0;
+    for (auto& start : starts) count += start->Process().Running() ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return running() == 1; }, 60s)) << running() << " instances run";
+  TTintwell* survivor = nullptr;
+  for (auto& start : starts) {
+    if (start->Process().Running()) {
+      survivor = start.get();
+      continue;
+    }
+    EXPECT_EQ(start->WaitExit(0ms), 0);
+    EXPECT_EQ(start->Files(), (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini"})) << start->Folder();
+    EXPECT_EQ(start->ReadFile("Tintwell.ini"), settings) << "a start that ended wrote its settings";
+  }
+  const TWindowInfo main = survivor->WaitMainWindow(FDriver);
+  for (const TWindowInfo& window : FDriver.Windows(TTintwell::kWindowClass, TTintwell::kTitle))
+    EXPECT_EQ(window.Pid, main.Pid) << "a window of another instance";
+  EXPECT_TRUE(survivor->Process().Running());
 }
 
 struct TCloseCase {

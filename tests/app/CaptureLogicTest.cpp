@@ -1,5 +1,5 @@
-// Capture bookkeeping: the distance label, the Ctrl+arrow cursor moves and what a pick does
-// to the picked, mixed and gradient colours.
+// Capture bookkeeping: which clicks capture, the distance label, the Ctrl+arrow cursor moves
+// and what a pick does to the picked, mixed and gradient colours.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,26 @@
 #include "files/ColorEntryVector.h"
 
 namespace {
+
+// The same answer for a place whichever of the program's forms was active before the click.
+TEST(ClickCapturesTest, ThePlaceAloneDecides) {
+  struct TCase {
+    const char* Name;
+    TClickPlace Place;
+    bool Expected;
+  };
+  const TCase cases[] = {
+      {"another program's window or the desktop", TClickPlace::OtherProgram, true},
+      {"a paint box of the active form or of another form", TClickPlace::PaintBox, true},
+      {"list items, buttons, caption, menu bar of any form", TClickPlace::OtherPartOfForm, false},
+      {"a form behind a modal window", TClickPlace::FormBehindModal, false},
+      {"a menu, drop-down list or message box of the program", TClickPlace::NoForm, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ClickCaptures(c.Place), c.Expected);
+  }
+}
 
 TEST(CaptureDistanceTest, LastTwoCapturePositions) {
   const struct {

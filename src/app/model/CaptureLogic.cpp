@@ -25,6 +25,17 @@ int Step(int value, int delta) {
 
 }  // namespace
 
+bool ClickCaptures(TClickPlace place) {
+  switch (place) {
+    case TClickPlace::OtherProgram:
+    case TClickPlace::PaintBox: return true;
+    case TClickPlace::OtherPartOfForm:
+    case TClickPlace::FormBehindModal:
+    case TClickPlace::NoForm: return false;
+  }
+  return false;
+}
+
 TCaptureDistance UpdateCaptureDistance(TCapturePositions& positions, TPoint cursor) {
   positions.Prev = positions.Last;
   positions.Last = cursor;

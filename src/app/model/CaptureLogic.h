@@ -1,6 +1,6 @@
-// The capture bookkeeping of the main window that needs no window: the distance between the
-// last two capture positions, the one-pixel cursor moves of Ctrl+arrow and what a pick does
-// to the picked, mixed and gradient colours.
+// The capture bookkeeping of the main window that needs no window: which clicks capture, the
+// distance between the last two capture positions, the one-pixel cursor moves of Ctrl+arrow
+// and what a pick does to the picked, mixed and gradient colours.
 #pragma once
 
 #include <climits>
@@ -12,6 +12,20 @@
 #include "files/ColorEntries.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/ShortCut.h"
+
+// Where a released left click landed, as the mouse hook tells the places apart.
+enum class TClickPlace {
+  OtherProgram,     // another program's window, or no window at all
+  PaintBox,         // a paint box of one of the program's forms
+  OtherPartOfForm,  // the rest of a form: caption, menu bar, buttons, lists, boxes, background
+  FormBehindModal,  // a form disabled while one of the program's modal windows is open
+  NoForm,           // the program's menus, drop-down lists, message boxes and system dialogs
+};
+
+// Whether a click there captures: outside the program and on its paint boxes only, whichever
+// of its forms was active before. A click activates the form it lands on, and whether the
+// hook saw that before the release was a matter of timing, so the place alone decides.
+bool ClickCaptures(TClickPlace place);
 
 // A coordinate of MaxInt marks a capture position not taken yet.
 inline constexpr int kNoCapturePos = INT_MAX;

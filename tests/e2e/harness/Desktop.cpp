@@ -95,11 +95,24 @@ TGeometry GeometryOf(unsigned long long xWindow) {
   return geometry;
 }
 
-void ClickCloseBox(unsigned long long xWindow) {
+namespace {
+TFrame WaitFrame(unsigned long long xWindow) {
   TFrame frame;
   // The window manager frames a new window a moment after it is mapped.
   if (!WaitUntil([&] { return (frame = FrameOf(xWindow)).Top > 0; }, std::chrono::seconds(5)))
     throw std::runtime_error("the window has no title bar of the window manager");
+  return frame;
+}
+}  // namespace
+
+void ClickTitleBar(unsigned long long xWindow) {
+  const TFrame frame = WaitFrame(xWindow);
+  const TGeometry window = GeometryOf(xWindow);
+  ClickAt(window.X + window.W / 3, window.Y - frame.Top / 2);
+}
+
+void ClickCloseBox(unsigned long long xWindow) {
+  const TFrame frame = WaitFrame(xWindow);
   TGeometry window = GeometryOf(xWindow);
   // The close box is the rightmost button of the title bar, about a bar's height wide.
   int x = window.X + window.W + frame.Right - frame.Top / 2 - 1;

@@ -31,6 +31,9 @@ struct TGeometry {
 };
 TGeometry GeometryOf(unsigned long long xWindow);
 
+// Clicks the window manager's title bar of a top-level X window, away from its buttons, as a
+// user does to bring it to the front.
+void ClickTitleBar(unsigned long long xWindow);
 // Clicks the window manager's close box of a top-level X window.
 void ClickCloseBox(unsigned long long xWindow);
 

@@ -32,6 +32,23 @@ if [ -s "$root/build/native/winbench.txt" ]; then
   echo "== Benchmarks under Wine"
   cat "$root/build/native/winbench.txt"
 fi
+# A test that passed only on a retry is a flake to be fixed: the runs name them.
+echo "== End-to-end tests that passed only on a retry"
+awk '
+  /Test +#[0-9]+: / {
+    line = $0
+    sub(/.*Test +#[0-9]+: /, "", line)
+    name = line
+    sub(/ .*/, "", name)
+    rest = substr(line, length(name) + 1)
+    if (rest ~ /^[ .]*Passed/) passed[name] = 1
+    else if (rest ~ /^[ .]*\*\*\*|Not Run/) failures[name]++
+  }
+  END {
+    for (name in failures)
+      if (name in passed) printf "%s (%d failed run%s before it passed)\n", name, failures[name], (failures[name] > 1 ? "s" : "")
+  }' "$root/build/e2e.log" | sort >"$root/build/e2e-retried.txt"
+if [ -s "$root/build/e2e-retried.txt" ]; then cat "$root/build/e2e-retried.txt"; else echo "none"; fi
 # The run's verdict stays the last line.
 grep -E 'tests passed|tests failed' "$root/build/e2e.log" | tail -n 1 || true
 exit "$status"

@@ -95,17 +95,26 @@ constexpr const char* kOneColour = "123456\r\n";
 class CommandsCaptionsTest : public TCommandsTest {
  protected:
   // Every menu of the bar, the list's popup menu, the Copy Value button and the partner link.
+  // The captions change after the language window has gone, so each is waited for.
   void ExpectCaptions(const TWindowCaptions& expected) {
     SCOPED_TRACE(expected.Language);
     for (const TSubmenuCaptions& menu : expected.Menus) {
       std::string path;
       for (int position : menu.Path) path += std::to_string(position) + " ";
       SCOPED_TRACE("menu path " + path);
-      EXPECT_EQ(MenuCaptions(menu.Path), menu.Captions);
+      EXPECT_EQ(WaitMenuCaptions(menu.Path, menu.Captions), menu.Captions);
     }
     EXPECT_EQ(PopupCaptions(), expected.Popup);
-    EXPECT_EQ(ControlText("bbCopy"), expected.CopyButton);
-    EXPECT_EQ(ControlText("lbVelmora"), expected.PartnerLink);
+    EXPECT_TRUE(WaitText("bbCopy", expected.CopyButton)) << ControlText("bbCopy");
+    EXPECT_TRUE(WaitText("lbVelmora", expected.PartnerLink)) << ControlText("lbVelmora");
+  }
+
+  // The captions of a menu once they are the expected ones, or as they are at the deadline.
+  std::vector<std::string> WaitMenuCaptions(const std::vector<int>& path,
+                                            const std::vector<std::string>& expected) {
+    std::vector<std::string> captions;
+    WaitUntil([&] { return (captions = MenuCaptions(path)) == expected; });
+    return captions;
   }
 
   // Opens the popup over the first row of the list, reads it and closes it again.
@@ -189,8 +198,8 @@ TEST_F(CommandsCaptionsTest, TheFirstRunOpensTheLanguageChoiceByItself) {
   SelectInLanguageWindow(window, "Greek");
   PressButton(window.Hwnd, "btnOK");
   ASSERT_TRUE(WaitGone(window.Hwnd));
-  EXPECT_EQ(MenuCaptions({}),
-            (std::vector<std::string>{"Επιλογές", "Εργαλεία", "Λίστα χρωμάτων", "Βοήθεια"}));
+  const std::vector<std::string> greek{"Επιλογές", "Εργαλεία", "Λίστα χρωμάτων", "Βοήθεια"};
+  EXPECT_EQ(WaitMenuCaptions({}, greek), greek);
   Close();
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("Language=Greek\r\n"), std::string::npos);
 }

@@ -55,9 +55,10 @@ TEST_F(CommandsHotkeysTest, KeysPressedInTheEditorBecomeTheHotkeysAtOnce) {
   Choose(dialog, "rbTargetLock");
   Desktop::Key("ctrl+shift+F5");
   EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Shift+Ctrl+F5"));
-  Desktop::Key("ctrl");  // a modifier alone is not recorded
-  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbTargetLockKeys")), "Shift+Ctrl+F5");
-  PressButton(dialog.Hwnd, "btnOK");
+  Desktop::Key("ctrl");  // a modifier alone is not recorded: the settings below show it
+  // OK by the keyboard, so that it comes after the Ctrl (a posted click could overtake it).
+  Desktop::Key("Tab");
+  Desktop::Key("Return");
   ASSERT_TRUE(WaitGone(dialog.Hwnd));
 
   PressOnMain("alt+q");

@@ -145,7 +145,8 @@ TEST_F(CommandsToolWindowsTest, TextSampleShowsTwoColoursOfTheListWithTheirCodes
   StartWith("", "FFFFFF sky\r\n");
   ASSERT_TRUE(WaitListSize(1));
   MenuCommand({kBarTools}, "Text");
-  EXPECT_TRUE(FDriver.Windows(TTintwell::kWindowClass, "Text").empty()) << "off with one colour";
+  EXPECT_FALSE(WaitUntil([&] { return !FDriver.Windows(TTintwell::kWindowClass, "Text").empty(); }, 700ms))
+      << "off with one colour";
 
   PickColour("#FF0000", 2);  // the newest, without a comment
   MenuCommand({kBarTools}, "Text");
@@ -189,7 +190,8 @@ TEST_F(CommandsToolWindowsTest, TextSampleShowsTwoColoursOfTheListWithTheirCodes
   EXPECT_TRUE(WaitUntil([&] { return FDriver.Windows(TTintwell::kWindowClass, "Text").size() == 2; }));
   FDriver.Post(sample.Hwnd, "WM_CLOSE");
   EXPECT_TRUE(WaitGone(sample.Hwnd));
-  EXPECT_EQ(FDriver.Windows(TTintwell::kWindowClass, "Text").size(), 1u);
+  EXPECT_TRUE(WaitUntil([&] { return FDriver.Windows(TTintwell::kWindowClass, "Text").size() == 1; }))
+      << "the other window went too, or the closed one stays";
 }
 
 TEST_F(CommandsToolWindowsTest, TextSampleLabelsFollowTheCurrentLanguage) {

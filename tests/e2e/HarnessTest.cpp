@@ -38,8 +38,12 @@ TEST_F(HarnessTest, ColourPatternAppearsInScreenshotsAndToScreenReads) {
 TEST_F(HarnessTest, ClipboardTextCrossesBetweenWineAndX) {
   const std::string fromWine = "Gr\u00FCn #12AB34 \u00B0";
   FDriver.SetClipboardText(fromWine);
-  TRunResult read = RunCommand({"xclip", "-selection", "clipboard", "-o"}, std::chrono::seconds(10));
-  EXPECT_EQ(read.Output, fromWine);
+  // Wine takes the X selection a moment after the Windows clipboard has the text.
+  std::string read;
+  EXPECT_TRUE(WaitUntil([&] {
+    read = RunCommand({"xclip", "-selection", "clipboard", "-o"}, std::chrono::seconds(10)).Output;
+    return read == fromWine;
+  })) << read;
 
   const std::string fromX = "hsl(120, 50%, 25%)";
   std::string file = TSession::Get().NewFolder("clip") + "/text";

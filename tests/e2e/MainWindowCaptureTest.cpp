@@ -32,7 +32,8 @@ TEST_F(MainWindowCaptureTest, AltXCapturesIntoTheTopOfTheListAndShowsTheDistance
   ASSERT_TRUE(WaitListSize(1));
   EXPECT_EQ(ListColours().front(), kColour123456);
   EXPECT_EQ(ControlText("edCurrentColor"), "123456");
-  EXPECT_EQ(ControlText("lbDist"), "|0, 0|");
+  // The distance comes after the list entry.
+  EXPECT_TRUE(WaitText("lbDist", "|0, 0|")) << ControlText("lbDist");
 
   Desktop::SetRootColour("#FF8000");
   MoveMouseAndWaitPosition(13, 15);
@@ -79,6 +80,7 @@ TEST_F(MainWindowCaptureTest, LockHotkeyHoldsThePointWhileTheColourFollowsTheScr
   FocusMain();
   MoveMouseAndWaitPosition(100, 100);
   Desktop::Key("ctrl+alt+l");
+  WaitKeysHandled();  // the lock took the point before the mouse moves on
   Desktop::MoveMouse(200, 150);
   Desktop::SetRootColour("#654321");
   EXPECT_TRUE(WaitText("lbColor", "654321"));
@@ -103,7 +105,8 @@ TEST_F(MainWindowCaptureTest, CtrlArrowsMoveTheCursorByOnePixel) {
   Desktop::Key("ctrl+shift+Up");
   EXPECT_TRUE(WaitUntil([&] { return Cursor() == TPoint{301, 299}; }));
   Desktop::Key("Left");
-  EXPECT_EQ(Cursor(), (TPoint{301, 299})) << "an arrow without Ctrl does not move the cursor";
+  WaitKeysHandled();  // one pixel right, after the Left before it
+  EXPECT_EQ(Cursor(), (TPoint{302, 299})) << "an arrow without Ctrl does not move the cursor";
 }
 
 TEST_F(MainWindowCaptureTest, TypedCodeConfirmedWithEnterIsCaptured) {

@@ -63,8 +63,10 @@ TEST_F(MainWindowMixingTest, BeforeAnyPickTheMixedColourIsBlackAndTheGradientWhi
   StartWith("");
   EXPECT_TRUE(WaitLabels({"R: 0", "G: 0", "B: 0"}));
   EXPECT_TRUE(WaitUntil([&] { return Middle("pbPickedColor") == "000000"; }));
-  EXPECT_EQ(LeftEdge("pbGradient"), "FFFFFF");
-  EXPECT_TRUE(Near(RightEdge("pbGradient"), 0, 0, 0, 4)) << RightEdge("pbGradient");
+  // The gradient is painted after the swatch; its pixels mean something only once it is.
+  EXPECT_TRUE(WaitUntil([&] { return LeftEdge("pbGradient") == "FFFFFF"; })) << LeftEdge("pbGradient");
+  EXPECT_TRUE(WaitUntil([&] { return Near(RightEdge("pbGradient"), 0, 0, 0, 4); }))
+      << RightEdge("pbGradient");
 }
 
 struct TModeCase {
@@ -88,7 +90,7 @@ TEST_F(MainWindowMixingTest, APickLoadsTheSlidersInEachMode) {
     ChooseMode(c.Mode);
     TypeAndEnter(c.Code);
     EXPECT_TRUE(WaitLabels(c.Labels)) << Labels()[0] << " " << Labels()[1] << " " << Labels()[2];
-    EXPECT_EQ(Maxima(), c.Maxima);
+    EXPECT_TRUE(WaitUntil([&] { return Maxima() == c.Maxima; }));
     EXPECT_TRUE(WaitUntil([&] { return Near(Middle("pbPickedColor"), c.R, c.G, c.B, 1); }))
         << Middle("pbPickedColor");
   }
@@ -101,11 +103,12 @@ TEST_F(MainWindowMixingTest, ModeSwitchConvertsTheMixedColourAndASliderMovesOnly
   ChooseMode("HSV");
   EXPECT_TRUE(WaitLabels({"H: 210", "S: 79", "V: 34"}));
   ChooseMode("RGB");
-  // HSV(210, 79, 34) back to RGB: 18, 52, 87.
-  EXPECT_TRUE(WaitUntil([&] { return Labels()[0] == "R: 18" && Labels()[1] == "G: 52"; }))
-      << Labels()[0] << " " << Labels()[1] << " " << Labels()[2];
-  const std::string blue = Labels()[2];
-  EXPECT_TRUE(blue == "B: 86" || blue == "B: 87") << blue;
+  // HSV(210, 79, 34) back to RGB: 18, 52, 87; the label may show either blue.
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::vector<std::string> labels = Labels();
+    return labels[0] == "R: 18" && labels[1] == "G: 52" && (labels[2] == "B: 86" || labels[2] == "B: 87");
+  })) << Labels()[0]
+      << " " << Labels()[1] << " " << Labels()[2];
 
   // The right arrow of the first slider: one step.
   const TWindowInfo slider = FDriver.Info(Control("sbRValue"));
@@ -115,17 +118,19 @@ TEST_F(MainWindowMixingTest, ModeSwitchConvertsTheMixedColourAndASliderMovesOnly
       << Middle("pbPickedColor");
   EXPECT_EQ(ControlText("edCurrentColor"), "123456") << "the code box stays";
   EXPECT_EQ(ListColours(), (std::vector<long long>{kColour123456})) << "the list stays";
-  EXPECT_EQ(LeftEdge("pbGradient"), "123456") << "the gradient stays";
+  EXPECT_TRUE(WaitUntil([&] { return LeftEdge("pbGradient") == "123456"; })) << "the gradient stays";
 }
 
 TEST_F(MainWindowMixingTest, TheGradientRunsFromTheNewestPickToThePreviousOne) {
   StartWith("");
   TypeAndEnter("123456");
   EXPECT_TRUE(WaitUntil([&] { return LeftEdge("pbGradient") == "123456"; })) << LeftEdge("pbGradient");
-  EXPECT_TRUE(Near(RightEdge("pbGradient"), 255, 255, 255, 4)) << RightEdge("pbGradient");
+  EXPECT_TRUE(WaitUntil([&] { return Near(RightEdge("pbGradient"), 255, 255, 255, 4); }))
+      << RightEdge("pbGradient");
   TypeAndEnter("FF0000");
   EXPECT_TRUE(WaitUntil([&] { return LeftEdge("pbGradient") == "FF0000"; })) << LeftEdge("pbGradient");
-  EXPECT_TRUE(Near(RightEdge("pbGradient"), 0x12, 0x34, 0x56, 4)) << RightEdge("pbGradient");
+  EXPECT_TRUE(WaitUntil([&] { return Near(RightEdge("pbGradient"), 0x12, 0x34, 0x56, 4); }))
+      << RightEdge("pbGradient");
 }
 
 }  // namespace

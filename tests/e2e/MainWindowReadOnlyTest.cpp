@@ -75,6 +75,7 @@ TEST_F(MainWindowReadOnlyTest, WarnsOnceAndWritesNothingAtExit) {
   EXPECT_TRUE(WaitListSize(2));
   FocusMain();
   Desktop::Key("Prior");
+  WaitKeysHandled();  // the WM_CLOSE posted next would overtake the key
   Close();
 
   EXPECT_EQ(Contents(), before) << "a file beside the program was written";

@@ -113,9 +113,12 @@ TEST_F(MainWindowClickCaptureTest, WithTheWheelActiveTheClickedPlaceAloneDecides
       {"another program's window", {kPatternX + 10, kPatternY + 10}, false, true},
   };
   for (const TPlace& place : places) {
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-      SCOPED_TRACE(std::string(place.Name) + ", try " + std::to_string(attempt));
-      EXPECT_EQ(ClickOnPlaceCaptures(place.Point, place.OpensMenu), place.Captures);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SCOPED_TRACE(std::string(place.Name) + ", try " + std::to_string(attempt + 1));
+      // Further apart than a double click may be: a busy program can still have the first
+      // click queued when the second comes, and two clicks on the list open its editor.
+      const TPlacePoint point{place.Point.X + 8 * attempt, place.Point.Y};
+      EXPECT_EQ(ClickOnPlaceCaptures(point, place.OpensMenu), place.Captures);
     }
   }
 }

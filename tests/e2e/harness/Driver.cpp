@@ -43,6 +43,23 @@ std::unique_ptr<TProcess> StartDriver(const std::vector<std::string>& words) {
   return std::make_unique<TProcess>(session.WineCommand(session.DriverExe(), words), options);
 }
 
+// The driver started on words with its first output line, or nothing when it gave none. A
+// Wine process now and then ends at once, before its first line, while the server is still
+// busy with the previous test's processes; one more start is enough.
+std::unique_ptr<TProcess> StartDriverWithFirstLine(const std::vector<std::string>& words,
+                                                   std::chrono::milliseconds timeout,
+                                                   std::string& firstLine) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::unique_ptr<TProcess> process = StartDriver(words);
+    if (auto line = process->ReadLine(timeout)) {
+      firstLine = *line;
+      return process;
+    }
+    if (process->Running()) break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string FormatHandle(THandle window) {
@@ -52,9 +69,9 @@ std::string FormatHandle(THandle window) {
 }
 
 TDriver::TDriver() {
-  FProcess = StartDriver({"serve"});
-  auto line = FProcess->ReadLine(kReplyTimeout);
-  if (!line || *line != "ready") throw std::runtime_error("the driver did not start");
+  std::string line;
+  FProcess = StartDriverWithFirstLine({"serve"}, kReplyTimeout, line);
+  if (!FProcess || line != "ready") throw std::runtime_error("the driver did not start");
 }
 
 TDriver::~TDriver() {
@@ -242,15 +259,8 @@ void TDriver::SetCursor(int x, int y) { Call({"set-cursor", std::to_string(x), s
 
 TBackgroundDriver::TBackgroundDriver(const std::vector<std::string>& words,
                                      std::chrono::milliseconds timeout) {
-  // A Wine process now and then ends at once, before its first line, while the server is
-  // still busy with the previous test's processes; one more start is enough.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    FProcess = StartDriver(words);
-    if (auto line = FProcess->ReadLine(timeout)) {
-      FReady = TFields(*line);
-      return;
-    }
-    if (FProcess->Running()) break;
-  }
-  throw std::runtime_error("the background driver (" + words.at(0) + ") did not get ready");
+  std::string line;
+  FProcess = StartDriverWithFirstLine(words, timeout, line);
+  if (!FProcess) throw std::runtime_error("the background driver (" + words.at(0) + ") did not get ready");
+  FReady = TFields(line);
 }

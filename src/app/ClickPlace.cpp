@@ -13,7 +13,7 @@ TForm* FormOfWindow(HWND window) {
 
 }  // namespace
 
-TClickPlace ClickPlaceAt(POINT screen) {
+TClickPlace ClickPlaceAt(POINT screen, const TForm* activeForm) {
   HWND hit = WindowFromPoint(screen);
   if (!hit) return TClickPlace::OtherProgram;
   DWORD process = 0;
@@ -23,6 +23,7 @@ TClickPlace ClickPlaceAt(POINT screen) {
   TForm* form = FormOfWindow(hit);
   if (!form) return TClickPlace::NoForm;
   if (!IsWindowEnabled(form->WindowHandle())) return TClickPlace::FormBehindModal;
-  if (dynamic_cast<TPaintBox*>(TWindow::FromHandle(hit))) return TClickPlace::PaintBox;
-  return TClickPlace::OtherPartOfForm;
+  if (form != activeForm) return TClickPlace::OtherForm;
+  if (dynamic_cast<TPaintBox*>(TWindow::FromHandle(hit))) return TClickPlace::ActiveFormPaintBox;
+  return TClickPlace::ActiveFormOtherPart;
 }

@@ -6,6 +6,9 @@
 
 #include "app/model/CaptureLogic.h"
 
-// The window under the point decides, not which of the program's forms is active: the click
-// itself activates the form it lands on.
-TClickPlace ClickPlaceAt(POINT screen);
+class TForm;
+
+// The window under the point, measured against activeForm: the form that was active when the
+// button went down, since the click itself activates the form it lands on before it is
+// released.
+TClickPlace ClickPlaceAt(POINT screen, const TForm* activeForm);

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The same answer for a place whichever of the program's forms was active before the click.
-TEST(ClickCapturesTest, ThePlaceAloneDecides) {
+// Outside the form that was active when the button went down, and on its paint boxes.
+TEST(ClickCapturesTest, OutsideTheActiveFormAndOnItsPaintBoxes) {
   struct TCase {
     const char* Name;
     TClickPlace Place;
@@ -18,8 +18,9 @@ TEST(ClickCapturesTest, ThePlaceAloneDecides) {
   };
   const TCase cases[] = {
       {"another program's window or the desktop", TClickPlace::OtherProgram, true},
-      {"a paint box of the active form or of another form", TClickPlace::PaintBox, true},
-      {"list items, buttons, caption, menu bar of any form", TClickPlace::OtherPartOfForm, false},
+      {"anywhere on another form of the program", TClickPlace::OtherForm, true},
+      {"a paint box of the active form", TClickPlace::ActiveFormPaintBox, true},
+      {"list items, buttons, caption, menu bar of the active form", TClickPlace::ActiveFormOtherPart, false},
       {"a form behind a modal window", TClickPlace::FormBehindModal, false},
       {"a menu, drop-down list or message box of the program", TClickPlace::NoForm, false},
   };

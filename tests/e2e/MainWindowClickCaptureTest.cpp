@@ -1,6 +1,7 @@
-// Mouse-click capture while a tool window is the active one: where the click lands alone
-// decides, the same way on every try. The "other program" is a pattern window of the driver,
-// a Wine window, since the mouse hook sees clicks on Wine windows only.
+// Mouse-click capture while a tool window is the active one: a click captures outside that
+// window, the main window included, and on its paint boxes, the same way on every try,
+// although the click itself makes the main window active. The "other program" is a pattern
+// window of the driver, a Wine window, since the mouse hook sees clicks on Wine windows only.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ class MainWindowClickCaptureTest : public TCommandsTest {
   TWindowInfo FWheel;
 };
 
-TEST_F(MainWindowClickCaptureTest, WithTheWheelActiveTheClickedPlaceAloneDecides) {
+TEST_F(MainWindowClickCaptureTest, WithTheWheelActiveEveryPlaceOutsideItCaptures) {
   StartWithWheel();
   struct TPlace {
     const char* Name;
@@ -104,9 +105,9 @@ TEST_F(MainWindowClickCaptureTest, WithTheWheelActiveTheClickedPlaceAloneDecides
     bool Captures;
   };
   const TPlace places[] = {
-      {"an item of the main window's list", FirstRow(), false, false},
-      {"the main window's Copy Value button", Middle("bbCopy"), false, false},
-      {"the main window's menu bar", {FMain.ClientX + 20, FMain.ClientY - 8}, true, false},
+      {"an item of the main window's list", FirstRow(), false, true},
+      {"the main window's Copy Value button", Middle("bbCopy"), false, true},
+      {"the main window's menu bar", {FMain.ClientX + 20, FMain.ClientY - 8}, true, true},
       {"the main window's lens", Middle("pbZoom"), false, true},
       {"the main window's mixed-colour swatch", Middle("pbPickedColor"), false, true},
       {"the wheel", {FWheel.ClientX + FWheel.ClientW / 2, FWheel.ClientY + FWheel.ClientH / 2}, false, true},

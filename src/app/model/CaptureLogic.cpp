@@ -28,8 +28,9 @@ int Step(int value, int delta) {
 bool ClickCaptures(TClickPlace place) {
   switch (place) {
     case TClickPlace::OtherProgram:
-    case TClickPlace::PaintBox: return true;
-    case TClickPlace::OtherPartOfForm:
+    case TClickPlace::OtherForm:
+    case TClickPlace::ActiveFormPaintBox: return true;
+    case TClickPlace::ActiveFormOtherPart:
     case TClickPlace::FormBehindModal:
     case TClickPlace::NoForm: return false;
   }

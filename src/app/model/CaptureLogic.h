@@ -13,18 +13,18 @@
 #include "toolkit/Geometry.h"
 #include "toolkit/ShortCut.h"
 
-// Where a released left click landed, as the mouse hook tells the places apart.
+// Where a released left click landed, as the mouse hook tells the places apart, measured
+// against the form that was active when the button went down.
 enum class TClickPlace {
-  OtherProgram,     // another program's window, or no window at all
-  PaintBox,         // a paint box of one of the program's forms
-  OtherPartOfForm,  // the rest of a form: caption, menu bar, buttons, lists, boxes, background
-  FormBehindModal,  // a form disabled while one of the program's modal windows is open
-  NoForm,           // the program's menus, drop-down lists, message boxes and system dialogs
+  OtherProgram,         // another program's window, or no window at all
+  OtherForm,            // one of the program's forms other than the active one
+  ActiveFormPaintBox,   // a paint box of the active form
+  ActiveFormOtherPart,  // the rest of the active form: caption, menu bar, buttons, lists, boxes
+  FormBehindModal,      // a form disabled while one of the program's modal windows is open
+  NoForm,               // the program's menus, drop-down lists, message boxes and system dialogs
 };
 
-// Whether a click there captures: outside the program and on its paint boxes only, whichever
-// of its forms was active before. A click activates the form it lands on, and whether the
-// hook saw that before the release was a matter of timing, so the place alone decides.
+// Whether a click there captures: outside the active form, or on one of its paint boxes.
 bool ClickCaptures(TClickPlace place);
 
 // A coordinate of MaxInt marks a capture position not taken yet.

@@ -1,5 +1,6 @@
 // Where a click lands, as mouse-click capture sees it: two shown forms of the program, one
-// of them active, a window of the program that is no form, and the desktop around them.
+// of them the active form of the press, a window of the program that is no form, and the
+// desktop around them.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -51,7 +52,7 @@ class ClickPlaceTest : public ::testing::Test {
   void TearDown() override { Application().SetMainForm(nullptr); }
 };
 
-TEST_F(ClickPlaceTest, TheWindowUnderThePointDecidesWhicheverFormIsActive) {
+TEST_F(ClickPlaceTest, TheWindowUnderThePointAgainstTheActiveForm) {
   TShownForm main(60, "Main");
   TShownForm tool(420, "Tool");
   SetForegroundWindow(tool.Form.Handle());
@@ -68,22 +69,23 @@ TEST_F(ClickPlaceTest, TheWindowUnderThePointDecidesWhicheverFormIsActive) {
     TClickPlace Expected;
   };
   const TCase cases[] = {
-      {"paint box of the inactive form", main.OnBox(), TClickPlace::PaintBox},
-      {"button of the inactive form", main.OnButton(), TClickPlace::OtherPartOfForm},
-      {"background of the inactive form", main.OnBackground(), TClickPlace::OtherPartOfForm},
-      {"paint box of the active form", tool.OnBox(), TClickPlace::PaintBox},
-      {"button of the active form", tool.OnButton(), TClickPlace::OtherPartOfForm},
+      {"paint box of the other form", main.OnBox(), TClickPlace::OtherForm},
+      {"button of the other form", main.OnButton(), TClickPlace::OtherForm},
+      {"background of the other form", main.OnBackground(), TClickPlace::OtherForm},
+      {"paint box of the active form", tool.OnBox(), TClickPlace::ActiveFormPaintBox},
+      {"button of the active form", tool.OnButton(), TClickPlace::ActiveFormOtherPart},
+      {"background of the active form", tool.OnBackground(), TClickPlace::ActiveFormOtherPart},
       {"a window of the program that is no form", {850, 150}, TClickPlace::NoForm},
       {"the desktop", {1200, 900}, TClickPlace::OtherProgram},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(ClickPlaceAt(c.Point), c.Expected);
+    EXPECT_EQ(ClickPlaceAt(c.Point, &tool.Form), c.Expected);
   }
 
   // Behind a modal window: the form is disabled, its paint box included.
   EnableWindow(main.Form.Handle(), FALSE);
-  EXPECT_EQ(ClickPlaceAt(main.OnBox()), TClickPlace::FormBehindModal);
+  EXPECT_EQ(ClickPlaceAt(main.OnBox(), &tool.Form), TClickPlace::FormBehindModal);
   EnableWindow(main.Form.Handle(), TRUE);
   DestroyWindow(popup);
 }

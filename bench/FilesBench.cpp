@@ -37,9 +37,9 @@ struct TBenchFolder {
   }
 };
 
-std::filesystem::path BenchPath(const char* name) {
+std::string BenchPath(const char* name) {
   static const TBenchFolder folder;
-  return folder.Path / name;
+  return (folder.Path / name).string();
 }
 
 const TBenchList& List(int size) {
@@ -48,18 +48,18 @@ const TBenchList& List(int size) {
   return size == kListSize ? full : aco;
 }
 
-using TSave = void (*)(const std::filesystem::path&, const TColorEntries&, const TComments&);
+using TSave = void (*)(const std::string&, const TColorEntries&, const TComments&);
 
 void SaveList(benchmark::State& state, TSave save, const char* name, int size) {
   const TBenchList& list = List(size);
-  const std::filesystem::path path = BenchPath(name);
+  const std::string path = BenchPath(name);
   for (auto _ : state) save(path, list.Entries, list.Comments);
   state.SetItemsProcessed(state.iterations() * size);
 }
 
 void OpenList(benchmark::State& state, TSave save, const char* name, int size) {
   const TBenchList& list = List(size);
-  const std::filesystem::path path = BenchPath(name);
+  const std::string path = BenchPath(name);
   save(path, list.Entries, list.Comments);
   for (auto _ : state) {
     TColorEntryVector entries;
@@ -71,7 +71,7 @@ void OpenList(benchmark::State& state, TSave save, const char* name, int size) {
   state.SetItemsProcessed(state.iterations() * size);
 }
 
-void SaveHtml(const std::filesystem::path& path, const TColorEntries& entries, const TComments& comments) {
+void SaveHtml(const std::string& path, const TColorEntries& entries, const TComments& comments) {
   TCodeOptions options;
   options.DisplayType = 6;  // HSL: a notation with real work in it
   SaveColorListHtml(path, entries, comments, options);

@@ -21,7 +21,7 @@ flags=(-std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off -I"$root/src" -I"$root/
 # The readers and what they use, compiled once for all targets.
 mkdir -p "$build/obj"
 objects=()
-for src in "$root"/src/files/*.cpp "$root"/src/colour/*.cpp "$root"/src/toolkit/IniFile.cpp \
+for src in "$root"/src/files/*.cpp "$root"/src/files/posix/*.cpp "$root"/src/colour/*.cpp "$root"/src/toolkit/IniFile.cpp \
     "$root"/src/app/model/Settings.cpp; do
   obj="$build/obj/$(basename "$(dirname "$src")")_$(basename "${src%.cpp}").o"
   objects+=("$obj")

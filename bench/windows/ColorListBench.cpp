@@ -133,7 +133,7 @@ void WriterBench() {
   for (int type = 1; type <= 4; ++type) {
     const std::filesystem::path file = folder / (std::string("saved") + endings[type]);
     const double start = BenchSeconds();
-    SaveColorListAs(type, file, entries, comments, options);
+    SaveColorListAs(type, Narrow(file.wstring()), entries, comments, options);
     char label[64];
     std::snprintf(label, sizeof label, "Save As %s, 10,000 entries", names[type]);
     PrintTime(label, BenchSeconds() - start);

@@ -1,6 +1,5 @@
 // The Open and Save As commands of the colour list: the dialogs with their filters, and the
 // readers and writers chosen by the file's ending or the chosen file type.
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,13 +9,6 @@
 #include "lang/Language.h"
 #include "toolkit/FileDialogs.h"
 #include "toolkit/MessageDialogs.h"
-#include "toolkit/WinString.h"
-
-namespace {
-
-std::filesystem::path PathFromUtf8(const std::string& fileName) { return {Widen(fileName)}; }
-
-}  // namespace
 
 // The dialog does not insist on an existing file: a name without a file behind it is
 // ignored when the list is opened.
@@ -30,12 +22,12 @@ void TfmColorPicker::acOpenExecute() {
 
 // A file that fails to read is reported and leaves the list and the comments as they were.
 void TfmColorPicker::OpenColorList(const std::string& fileName) {
-  const std::string error = ReadColorListFile(PathFromUtf8(fileName));
+  const std::string error = ReadColorListFile(fileName);
   if (!error.empty()) ShowMessageBox(nullptr, error, "", MB_ICONERROR);
 }
 
 // Thousands of entries go in without a redraw and a scroll-bar update for each.
-std::string TfmColorPicker::ReadColorListFile(const std::filesystem::path& fileName) {
+std::string TfmColorPicker::ReadColorListFile(const std::string& fileName) {
   const TListBoxUpdate update(*lbDraw);
   return ::OpenColorList(fileName, *FEntries, *FColorComments);
 }
@@ -51,6 +43,5 @@ void TfmColorPicker::acSaveExecute() {
   args.OverwritePrompt = true;
   const std::optional<TFileDialogResult> result = ShowSaveFileDialog(args);
   if (!result) return;
-  SaveColorListAs(result->FilterIndex, PathFromUtf8(result->FileName), *FEntries, *FColorComments,
-                  CodeOptions());
+  SaveColorListAs(result->FilterIndex, result->FileName, *FEntries, *FColorComments, CodeOptions());
 }

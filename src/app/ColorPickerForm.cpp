@@ -9,16 +9,14 @@
 #include "app/ListBoxEntries.h"
 #include "app/MouseHook.h"
 #include "app/ProductName.h"
-#include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "lang/Language.h"
 #include "platform/OSUtil.h"
 #include "platform/windows/ColorSampler.h"
-#include "platform/windows/FinalPath.h"
 #include "platform/windows/ScreenFreezer.h"
 #include "theme/DarkMode.h"
 #include "toolkit/Application.h"
 #include "toolkit/MessageDialogs.h"
-#include "toolkit/WinString.h"
 
 TfmColorPicker* fmColorPicker = nullptr;
 
@@ -71,28 +69,11 @@ TfmColorPicker::~TfmColorPicker() {
   if (fmColorPicker == this) fmColorPicker = nullptr;
 }
 
-std::filesystem::path TfmColorPicker::ExecutablePath() const {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return std::filesystem::path(path);
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-std::string TfmColorPicker::ExecutableFolder() const {
-  return Narrow(ExecutablePath().parent_path().native());
-}
+std::string TfmColorPicker::ExecutableFolder() const { return FolderOf(ExecutablePath()); }
 
 bool TfmColorPicker::FolderWritable() const { return GetOSUtil().IsDirectoryWritable(ExecutableFolder()); }
 
 void TfmColorPicker::FormCreate() {
-  // The standard library sees no links on Windows; without this a list or settings file
-  // that is a link would be replaced by a plain file when written.
-  SetFinalPathFunc(&FinalPathOf);
   FCapturePositions = {};
   if (!FolderWritable())
     ShowMessageBox(nullptr, kWritePermissionText, kWritePermissionCaption, MB_ICONWARNING);

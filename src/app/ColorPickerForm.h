@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -70,7 +69,6 @@ class TfmColorPicker : public TForm {
   void FormShow();
   void FormDestroy();
   void CreateGrabbers();
-  std::filesystem::path ExecutablePath() const;
   std::string ExecutableFolder() const;
   bool FolderWritable() const;
 
@@ -139,7 +137,7 @@ class TfmColorPicker : public TForm {
   void acSaveExecute();
   void OpenColorList(const std::string& fileName);
   // Replaces the list and the comments by the file's; the error-box text, empty on success.
-  std::string ReadColorListFile(const std::filesystem::path& fileName);
+  std::string ReadColorListFile(const std::string& fileName);
 
   // Mixing sliders, gradient and harmonies (ColorPickerMixing.cpp).
   void UpdateMixingSliders();

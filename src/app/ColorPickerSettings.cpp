@@ -5,6 +5,7 @@
 #include "app/model/StartupLanguage.h"
 #include "files/ColorListFiles.h"
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "files/TxtColorList.h"
 #include "lang/Language.h"
 #include "toolkit/MessageDialogs.h"
@@ -18,10 +19,9 @@ TCalendarTime LocalCalendarTime() {
 }
 
 // English in every language, like the error of the failed load that it follows up.
-std::string SavedBesideText(const std::filesystem::path& stored, const std::filesystem::path& beside) {
-  return "The stored colour list " + PathText(stored) +
-         " could not be read at start and was left as it was. " +
-         "The colours of this session were saved to " + PathText(beside) + ".";
+std::string SavedBesideText(const std::string& stored, const std::string& beside) {
+  return "The stored colour list " + stored + " could not be read at start and was left as it was. " +
+         "The colours of this session were saved to " + beside + ".";
 }
 
 }  // namespace
@@ -119,13 +119,13 @@ void TfmColorPicker::LoadStoredList() {
 // of this run go into a file of their own beside it.
 void TfmColorPicker::SaveAutoList() {
   if (!FColorComments || !FolderWritable()) return;
-  const std::filesystem::path stored = StoredListPath(ExecutablePath());
+  const std::string stored = StoredListPath(ExecutablePath());
   if (!FStoredListFailed) {
     SaveColorListTxt(stored, *FEntries, *FColorComments);
     return;
   }
   if (FEntries->Count() == 0) return;
-  const std::filesystem::path beside = UnusedDatedPath(stored, LocalCalendarTime());
+  const std::string beside = UnusedDatedPath(stored, LocalCalendarTime());
   SaveColorListTxt(beside, *FEntries, *FColorComments);
   ShowMessageBox(nullptr, SavedBesideText(stored, beside), "", MB_ICONWARNING);
 }

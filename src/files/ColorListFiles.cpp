@@ -1,12 +1,11 @@
 // Opening and saving the colour list.
 #include "files/ColorListFiles.h"
 
-#include <system_error>
-
 #include "files/ACOReadWrite.h"
 #include "files/ColorEntryVector.h"
 #include "files/ColorListError.h"
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "files/GPLReadWrite.h"
 #include "files/HtmlColorList.h"
 #include "files/TextLines.h"
@@ -26,21 +25,17 @@ bool EndsWithNoCase(const std::string& text, std::string_view ending) {
 
 }  // namespace
 
-TColorListReader ReaderForName(const std::filesystem::path& fileName) {
-  const std::string name = PathText(fileName);
-  if (EndsWithNoCase(name, ".aco")) return TColorListReader::Aco;
-  if (EndsWithNoCase(name, ".gpl")) return TColorListReader::Gpl;
+TColorListReader ReaderForName(const std::string& fileName) {
+  if (EndsWithNoCase(fileName, ".aco")) return TColorListReader::Aco;
+  if (EndsWithNoCase(fileName, ".gpl")) return TColorListReader::Gpl;
   return TColorListReader::Txt;
 }
 
-std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& entries,
-                          TComments& comments) {
+std::string OpenColorList(const std::string& fileName, TColorEntries& entries, TComments& comments) {
   // A folder or another kind of entry under the name is no list file either; a name that
   // cannot even be looked at is read, so that its error is shown.
-  std::error_code ec;
-  const std::filesystem::file_type type = std::filesystem::status(fileName, ec).type();
-  if (type == std::filesystem::file_type::not_found) return {};
-  if (!ec && type != std::filesystem::file_type::regular) return {};
+  const TFileKind kind = FileKind(fileName);
+  if (kind != TFileKind::File && kind != TFileKind::Unknown) return {};
   // Read into a new list first: a file that fails half-way must not cost the user's list.
   TColorEntryVector newEntries;
   TComments newComments;
@@ -51,9 +46,9 @@ std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& 
       case TColorListReader::Txt: ReadTXT(fileName, newEntries, newComments); break;
     }
   } catch (const std::exception& error) {
-    return PathText(fileName) + " is not a correct colour list file: " + error.what();
+    return fileName + " is not a correct colour list file: " + error.what();
   } catch (...) {
-    return PathText(fileName) + " is not a correct colour list file: unknown error";
+    return fileName + " is not a correct colour list file: unknown error";
   }
   entries.Clear();
   for (const TColor color : newEntries.Colors()) entries.Append(color);
@@ -61,51 +56,47 @@ std::string OpenColorList(const std::filesystem::path& fileName, TColorEntries& 
   return {};
 }
 
-void ReadTXT(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
+void ReadTXT(const std::string& fileName, TColorEntries& entries, TComments& comments) {
   ReadTxtLines(DecodeText(ReadFileBytes(fileName)), entries, comments);
 }
 
-void ReadACO(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
+void ReadACO(const std::string& fileName, TColorEntries& entries, TComments& comments) {
   TACOReadWrite file(ReadFileBytes(fileName));
   TColorList colors;
   file.ReadColors(colors);
   AppendColorList(colors, entries, comments);
 }
 
-void ReadGPL(const std::filesystem::path& fileName, TColorEntries& entries, TComments& comments) {
+void ReadGPL(const std::string& fileName, TColorEntries& entries, TComments& comments) {
   const TGPLReadWrite file(DecodeText(ReadFileBytes(fileName)));
   TColorList colors;
   file.ReadColors(colors);
   AppendColorList(colors, entries, comments);
 }
 
-void SaveColorListTxt(const std::filesystem::path& fileName, const TColorEntries& entries,
-                      const TComments& comments) {
+void SaveColorListTxt(const std::string& fileName, const TColorEntries& entries, const TComments& comments) {
   WriteFileReplacing(fileName, EncodeTextLines(TxtListLines(entries, comments)));
 }
 
-void SaveColorListHtml(const std::filesystem::path& fileName, const TColorEntries& entries,
-                       const TComments& comments, const TCodeOptions& options) {
+void SaveColorListHtml(const std::string& fileName, const TColorEntries& entries, const TComments& comments,
+                       const TCodeOptions& options) {
   WriteFileReplacing(fileName, EncodeTextLines(HtmlListLines(entries, comments, options)));
 }
 
-void SaveColorListAco(const std::filesystem::path& fileName, const TColorEntries& entries,
-                      const TComments& comments) {
+void SaveColorListAco(const std::string& fileName, const TColorEntries& entries, const TComments& comments) {
   TACOReadWrite file;
   file.WriteColors(CollectColorList(entries, comments));
   WriteFileReplacing(fileName, file.Data());
 }
 
-void SaveColorListGpl(const std::filesystem::path& fileName, const TColorEntries& entries,
-                      const TComments& comments) {
+void SaveColorListGpl(const std::string& fileName, const TColorEntries& entries, const TComments& comments) {
   TGPLReadWrite file;
   file.WriteColors(CollectColorList(entries, comments));
-  const std::string header =
-      EncodeTextLines({"GIMP Palette", GPLNameLine(PathText(fileName.filename())), "#"});
+  const std::string header = EncodeTextLines({"GIMP Palette", GPLNameLine(FileNameOf(fileName)), "#"});
   WriteFileReplacing(fileName, header + file.Text());
 }
 
-bool SaveColorListAs(int filterIndex, const std::filesystem::path& fileName, const TColorEntries& entries,
+bool SaveColorListAs(int filterIndex, const std::string& fileName, const TColorEntries& entries,
                      const TComments& comments, const TCodeOptions& options) {
   switch (filterIndex) {
     case 1: SaveColorListTxt(fileName, entries, comments); return true;

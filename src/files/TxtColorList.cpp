@@ -1,6 +1,7 @@
 // The text colour list.
 #include "files/TxtColorList.h"
 
+#include "files/FileSystem.h"
 #include "files/TextLines.h"
 
 namespace {
@@ -78,8 +79,6 @@ std::vector<std::string> TxtListLines(const TColorEntries& entries, const TComme
   return lines;
 }
 
-std::filesystem::path StoredListPath(const std::filesystem::path& executablePath) {
-  std::filesystem::path path = executablePath;
-  path.replace_extension(".txt");
-  return path;
+std::string StoredListPath(const std::string& executablePath) {
+  return ReplaceExtension(executablePath, ".txt");
 }

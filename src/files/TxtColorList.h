@@ -2,7 +2,6 @@
 // by its comment. Also the format of the list stored beside the executable.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,4 +20,4 @@ std::vector<std::string> TxtListLines(const TColorEntries& entries, const TComme
 // Two upper-case hexadecimal digits per channel.
 std::string HexTriplet(TColor color);
 // The stored list: the executable's path with its extension replaced by ".txt".
-std::filesystem::path StoredListPath(const std::filesystem::path& executablePath);
+std::string StoredListPath(const std::string& executablePath);

@@ -1,11 +1,9 @@
 #include "toolkit/IniFile.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
 
 namespace {
 
@@ -37,19 +35,12 @@ std::string OneLine(std::string_view s) {
   return result;
 }
 
-// The path as the system expects it: on Windows a narrow path would go through the ANSI
-// code page, so the UTF-8 text is handed over as such.
-std::filesystem::path PathOf(const std::string& fileName) {
-  return std::filesystem::path(std::u8string(fileName.begin(), fileName.end()));
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
-  std::ifstream in(PathOf(FFileName), std::ios::binary);
-  if (!in) return;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Parse(text);
+  std::string text, reason;
+  bool opened = false;
+  if (ReadWholeFile(FFileName, text, opened, reason)) Parse(text);
 }
 
 TIniFile::TIniFile(TInMemory, std::string_view text) { Parse(text); }
@@ -205,7 +196,7 @@ std::string TIniFile::Text() const {
 void TIniFile::UpdateFile() {
   if (!FModified || FFileName.empty()) return;
   try {
-    WriteFileReplacing(PathOf(FFileName), Text());
+    WriteFileReplacing(FFileName, Text());
   } catch (const std::exception& error) {
     throw TIniFileError(error.what());
   }

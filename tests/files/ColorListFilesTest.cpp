@@ -21,7 +21,7 @@ class ColorListFilesTest : public TScratchFolder {
     EXPECT_EQ(FEntries.Colors(), (std::vector<TColor>{Rgb(9, 9, 9), Rgb(8, 8, 8)}));
     EXPECT_EQ(FComments.GetCommentText(Rgb(9, 9, 9)), "old");
   }
-  std::string Open(const std::filesystem::path& path) { return OpenColorList(path, FEntries, FComments); }
+  std::string Open(const std::string& path) { return OpenColorList(path, FEntries, FComments); }
 
   TColorEntryVector FEntries;
   TComments FComments;
@@ -34,7 +34,7 @@ TEST_F(ColorListFilesTest, EachFormatKeepsOrderDuplicatesAndComments) {
   const struct {
     const char* Name;
     const char* Golden;
-    void (*Save)(const std::filesystem::path&, const TColorEntries&, const TComments&);
+    void (*Save)(const std::string&, const TColorEntries&, const TComments&);
   } formats[] = {
       {"list.txt", "list.txt", SaveColorListTxt},
       {"list.aco", "list.aco", SaveColorListAco},
@@ -119,7 +119,7 @@ TEST_F(ColorListFilesTest, AFileThatFailsKeepsTheListAndGivesTheErrorText) {
     SCOPED_TRACE(c.Name);
     WriteBytes(Path(c.Name), c.Bytes);
     FillWithOldList();
-    EXPECT_EQ(Open(Path(c.Name)), PathText(Path(c.Name)) + " is not a correct colour list file: " + c.Reason);
+    EXPECT_EQ(Open(Path(c.Name)), Path(c.Name).string() + " is not a correct colour list file: " + c.Reason);
     ExpectOldList();
   }
 }

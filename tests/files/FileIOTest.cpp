@@ -74,7 +74,7 @@ TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(WriteError(c.Path, "new"), "Unable to create file \"" + PathText(c.Path) + "\": " + c.Reason);
+    EXPECT_EQ(WriteError(c.Path, "new"), "Unable to create file \"" + c.Path.string() + "\": " + c.Reason);
   }
   EXPECT_TRUE(fs::is_directory(Path("folder.txt") / "inside"));
 
@@ -83,7 +83,7 @@ TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   const int result = RunInChild([&] {
     LimitFileSize(4096);
     const std::string error = WriteError(Path("full.txt"), std::string(1 << 16, 'x'));
-    if (error == "Unable to write file \"" + PathText(Path("full.txt")) + "\": " + std::strerror(EFBIG))
+    if (error == "Unable to write file \"" + Path("full.txt").string() + "\": " + std::strerror(EFBIG))
       return 0;
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

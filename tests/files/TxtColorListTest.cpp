@@ -83,6 +83,6 @@ TEST(TxtColorListTest, IgnoresTheTopByteOfTheColour) {
 }
 
 TEST(TxtColorListTest, StoredListSitsBesideTheExecutable) {
-  EXPECT_EQ(StoredListPath("Apps/tool.exe"), std::filesystem::path("Apps/tool.txt"));
-  EXPECT_EQ(StoredListPath("Apps/my.tool.exe"), std::filesystem::path("Apps/my.tool.txt"));
+  EXPECT_EQ(StoredListPath("Apps/tool.exe"), "Apps/tool.txt");
+  EXPECT_EQ(StoredListPath("Apps/my.tool.exe"), "Apps/my.tool.txt");
 }

@@ -1,33 +1,21 @@
 #include "app/model/Settings.h"
 
-#include <fstream>
-#include <system_error>
-
+#include "files/FileSystem.h"
 #include "toolkit/IniFile.h"
 
 namespace {
 
 constexpr std::string_view kSection = "Main";
 
-// The settings file object takes its name as UTF-8 text.
-std::string Utf8Name(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
-
 // A missing file has nothing to lose; one that exists must open and read to the end (a
 // folder of that name, a file another program holds locked, a read error all fail).
-bool ReadableOrMissing(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) return true;
-  if (error || status.type() != std::filesystem::file_type::regular) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer)) {
-  }
-  return !in.bad();
+bool ReadableOrMissing(const std::string& path) {
+  const TFileKind kind = FileKind(path);
+  if (kind == TFileKind::Missing) return true;
+  if (kind != TFileKind::File) return false;
+  std::string bytes, reason;
+  bool opened = false;
+  return ReadWholeFile(path, bytes, opened, reason);
 }
 
 int ReadChoice(const TIniFile& ini, std::string_view key, int def) {
@@ -113,26 +101,24 @@ void SaveSettings(TIniFile& ini, const TSettings& s) {
   if (s.PickingArea >= 0 && s.PickingArea <= 3) ini.WriteInteger(kSection, "PickingArea", s.PickingArea);
 }
 
-std::filesystem::path SettingsPath(const std::filesystem::path& executablePath) {
-  std::filesystem::path path = executablePath;
-  path.replace_extension(".ini");
-  return path;
+std::string SettingsPath(const std::string& executablePath) {
+  return ReplaceExtension(executablePath, ".ini");
 }
 
-TSettingsLoad LoadSettingsFile(const std::filesystem::path& fileName) {
+TSettingsLoad LoadSettingsFile(const std::string& fileName) {
   TSettingsLoad result;
   if (!ReadableOrMissing(fileName)) {
     result.FileRead = false;
     return result;
   }
-  const TIniFile ini(Utf8Name(fileName));
+  const TIniFile ini(fileName);
   result.Settings = LoadSettings(ini);
   return result;
 }
 
-bool SaveSettingsFile(const std::filesystem::path& fileName, const TSettings& settings) {
+bool SaveSettingsFile(const std::string& fileName, const TSettings& settings) {
   if (!ReadableOrMissing(fileName)) return false;
-  TIniFile ini(Utf8Name(fileName));
+  TIniFile ini(fileName);
   SaveSettings(ini, settings);
   ini.UpdateFile();
   return true;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "colour/ColorCode.h"
@@ -52,7 +51,7 @@ TSettings LoadSettings(const TIniFile& ini);
 void SaveSettings(TIniFile& ini, const TSettings& settings);
 
 // The executable's path with its extension replaced by ".ini".
-std::filesystem::path SettingsPath(const std::filesystem::path& executablePath);
+std::string SettingsPath(const std::string& executablePath);
 
 struct TSettingsLoad {
   TSettings Settings;
@@ -62,14 +61,14 @@ struct TSettingsLoad {
 };
 
 // LoadSettings on the file; a missing file gives the defaults and counts as read.
-TSettingsLoad LoadSettingsFile(const std::filesystem::path& fileName);
+TSettingsLoad LoadSettingsFile(const std::string& fileName);
 
 // SaveSettings on the file, written at once. Writes nothing and returns false when the file
 // exists but cannot be read, so that what it holds is not replaced by a file of only these
 // keys. A file that cannot be written raises TIniFileError. The window calls it only when
 // the folder is writable and the settings were loaded (FileRead, and applying them did not
 // fail).
-bool SaveSettingsFile(const std::filesystem::path& fileName, const TSettings& settings);
+bool SaveSettingsFile(const std::string& fileName, const TSettings& settings);
 
 // "Separator" as stored: the value's low byte as a character code.
 TSeparatorChoice SeparatorFromSetting(std::int32_t value);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/model/Settings.h"
+#include "toolkit/WinString.h"
 
 namespace {
 
@@ -17,22 +18,22 @@ class SettingsWinTest : public ::testing::Test {
     FFolder = std::filesystem::temp_directory_path() / L"tintwell-settings Gr\u00FCn \u2713";
     std::filesystem::remove_all(FFolder);
     std::filesystem::create_directories(FFolder);
-    FPath = SettingsPath(FFolder / L"Tintwell \u00E9.exe");
+    FPath = SettingsPath(Narrow((FFolder / L"Tintwell \u00E9.exe").wstring()));
   }
   void TearDown() override { std::filesystem::remove_all(FFolder); }
   std::string Bytes() const {
-    std::ifstream in(FPath, std::ios::binary);
+    std::ifstream in(std::filesystem::path(Widen(FPath)), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   std::filesystem::path FFolder;
-  std::filesystem::path FPath;
+  std::string FPath;  // as the program holds it: UTF-8
 };
 
 }  // namespace
 
 TEST_F(SettingsWinTest, RoundTripsThroughNonAsciiPath) {
-  EXPECT_EQ(FPath.filename().wstring(), L"Tintwell \u00E9.ini");
+  EXPECT_EQ(std::filesystem::path(Widen(FPath)).filename().wstring(), L"Tintwell \u00E9.ini");
   TSettings settings;
   settings.ZoomState = 3;
   settings.Language = "German";
@@ -45,9 +46,9 @@ TEST_F(SettingsWinTest, RoundTripsThroughNonAsciiPath) {
 
 TEST_F(SettingsWinTest, FileHeldWithoutSharingIsNeitherReadNorReplaced) {
   const std::string original = "[Main]\r\nZoomState=2\r\nMine=1\r\n";
-  std::ofstream(FPath, std::ios::binary) << original;
-  HANDLE held =
-      CreateFileW(FPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::ofstream(std::filesystem::path(Widen(FPath)), std::ios::binary) << original;
+  HANDLE held = CreateFileW(Widen(FPath).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
   const TSettingsLoad load = LoadSettingsFile(FPath);

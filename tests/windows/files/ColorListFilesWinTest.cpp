@@ -9,6 +9,7 @@
 #include "files/ColorEntryVector.h"
 #include "files/ColorListError.h"
 #include "files/ColorListFiles.h"
+#include "toolkit/WinString.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class ColorListFilesWinTest : public ::testing::Test {
     }
     std::filesystem::remove_all(FFolder);
   }
+  // The path as the program holds it.
+  static std::string Utf8(const std::filesystem::path& path) { return Narrow(path.wstring()); }
   static std::string Bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -46,8 +49,8 @@ class ColorListFilesWinTest : public ::testing::Test {
 TEST_F(ColorListFilesWinTest, RoundTripsThroughNonAsciiPathsAndReplacesOldFiles) {
   for (const wchar_t* name : {L"liste \u00E9.txt", L"liste \u00E9.ACO", L"liste \u00E9.Gpl"}) {
     SCOPED_TRACE(std::filesystem::path(name).string());
-    const std::filesystem::path path = FFolder / name;
-    std::ofstream(path, std::ios::binary) << "an older, longer file that must go entirely";
+    const std::string path = Utf8(FFolder / name);
+    std::ofstream(FFolder / name, std::ios::binary) << "an older, longer file that must go entirely";
     switch (ReaderForName(path)) {
       case TColorListReader::Txt: SaveColorListTxt(path, FEntries, FComments); break;
       case TColorListReader::Aco: SaveColorListAco(path, FEntries, FComments); break;
@@ -64,7 +67,7 @@ TEST_F(ColorListFilesWinTest, RoundTripsThroughNonAsciiPathsAndReplacesOldFiles)
 
 TEST_F(ColorListFilesWinTest, GplNameLineTakesTheNameAfterTheLastBackslash) {
   const std::filesystem::path path = FFolder / L"my.palette.gpl";
-  SaveColorListGpl(path.wstring(), FEntries, FComments);
+  SaveColorListGpl(Utf8(path), FEntries, FComments);
   EXPECT_EQ(Bytes(path).substr(0, 32), "GIMP Palette\r\nName: my.palette\r\n");
 }
 
@@ -72,7 +75,7 @@ TEST_F(ColorListFilesWinTest, AReadOnlyFileStaysAsItWasAndNoTemporaryIsLeft) {
   const std::filesystem::path path = FFolder / L"kept.txt";
   std::ofstream(path, std::ios::binary) << "old";
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_THROW(SaveColorListTxt(path, FEntries, FComments), EColorListError);
+  EXPECT_THROW(SaveColorListTxt(Utf8(path), FEntries, FComments), EColorListError);
   EXPECT_EQ(Bytes(path), "old");
   EXPECT_EQ(FileCount(), 1);
 }
@@ -83,7 +86,7 @@ TEST_F(ColorListFilesWinTest, TheErrorTextNamesTheFullPath) {
   TColorEntryVector entries({1});
   TComments comments;
   const std::u8string folder = FFolder.u8string();
-  EXPECT_EQ(OpenColorList(path, entries, comments),
+  EXPECT_EQ(OpenColorList(Utf8(path), entries, comments),
             std::string(folder.begin(), folder.end()) +
                 "\\bad \xC3\xA9.aco is not a correct colour list file: Unsupported version: 3");
   EXPECT_EQ(entries.Colors(), std::vector<TColor>{1});

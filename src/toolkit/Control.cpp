@@ -13,6 +13,15 @@ std::array<TCreateControlFunc, kKindCount>& CreateFuncs() {
   static std::array<TCreateControlFunc, kKindCount> funcs{};
   return funcs;
 }
+
+// Whether the window has a frame or scroll bars beside its client area.
+bool HasNonClientArea(HWND window) {
+  constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL;
+  constexpr LONG_PTR kFrameExStyles =
+      WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+  return (GetWindowLongPtrW(window, GWL_STYLE) & kFrameStyles) ||
+         (GetWindowLongPtrW(window, GWL_EXSTYLE) & kFrameExStyles);
+}
 }  // namespace
 
 HWND DefaultCreateControl(const TCreateControlParams& params) {
@@ -112,6 +121,9 @@ void TControl::CreateHandle() {
 
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
+  // Nothing to paint outside the client area, yet Wine takes a device context for it: ten
+  // server round trips per control each time the window is shown.
+  if (message == WM_NCPAINT && !HasNonClientArea(WindowHandle())) return 0;
   if (HandleChildMessage(message, wParam, lParam, result)) return result;
   if (message == WM_SIZE) {
     AnchorControls();

@@ -93,25 +93,34 @@ void TWinControl::RemoveControl(TControl* control) {
   FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
 }
 
-void TWinControl::CreateControlHandles() {
-  ResetClientSize();
-  for (TControl* control : FControls) control->Handle();
-  // A form comes here again at every show: the order and the alignment change only with
-  // windows made since (each reordering is a round trip to the Wine server per control).
-  if (!FChildMade) return;
-  FChildMade = false;
-  ApplyTabOrder();
-  AlignControls();
-}
-
-void TWinControl::ApplyTabOrder() {
+std::vector<TControl*> TWinControl::TabOrdered() const {
   std::vector<TControl*> order(FControls.begin(), FControls.end());
   std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
     if (a->TabOrder() < 0 || b->TabOrder() < 0) return a->TabOrder() >= 0 && b->TabOrder() < 0;
     return a->TabOrder() < b->TabOrder();
   });
+  return order;
+}
+
+void TWinControl::CreateControlHandles() {
+  ResetClientSize();
+  // A new child window goes below its siblings: made in tab order, the windows are in tab
+  // order already, which saves reordering them (a round trip to the Wine server each).
+  const std::vector<TControl*> order = TabOrdered();
+  const bool noneMadeYet =
+      std::none_of(order.begin(), order.end(), [](TControl* control) { return control->HandleAllocated(); });
+  for (TControl* control : order) control->Handle();
+  // A form comes here again at every show: the order and the alignment change only with
+  // windows made since.
+  if (!FChildMade) return;
+  FChildMade = false;
+  if (!noneMadeYet) ApplyTabOrder();
+  AlignControls();
+}
+
+void TWinControl::ApplyTabOrder() {
   HWND previous = HWND_TOP;
-  for (TControl* control : order) {
+  for (TControl* control : TabOrdered()) {
     HWND window = control->WindowHandle();
     if (!window) continue;
     SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);

@@ -62,6 +62,8 @@ class TWinControl : public TWindow {
   void CreateControlHandles();
   // Puts the children's windows in tab order (the dialog keys follow the window order).
   void ApplyTabOrder();
+  // The children by tab order; those without one (-1) last, in their own order.
+  std::vector<TControl*> TabOrdered() const;
   // Notifications for a child (WM_COMMAND, WM_NOTIFY, owner drawing, scrolling, colours).
   bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // Fills the background with BackgroundColor (WM_ERASEBKGND).

@@ -86,7 +86,7 @@ TEST(LabelTest, AutoSizedLabelTakesItsTextsWidthAndKeepsItsCentreWhenCentred) {
 
 TEST(TabOrderTest, TabGoesThroughTheControlsByTheirTabOrder) {
   Application().Initialize();
-  TForm96 form(ClientArgs(300, 200));
+  TForm96 form(ClientArgs(300, 240));
   auto edit = [&form](const char* name, int top, int tabOrder) {
     TEditArgs args;
     args.Name = name;
@@ -94,13 +94,23 @@ TEST(TabOrderTest, TabGoesThroughTheControlsByTheirTabOrder) {
     args.TabOrder = tabOrder;
     return std::make_unique<TEdit>(&form, args);
   };
-  auto last = edit("edLast", 0, 2);
+  auto tabOrder = [&form](int count) {
+    HWND tab = GetNextDlgTabItem(form.Handle(), nullptr, FALSE);
+    std::vector<HWND> order;
+    for (int i = 0; i < count; ++i, tab = GetNextDlgTabItem(form.Handle(), tab, FALSE)) order.push_back(tab);
+    return order;
+  };
+  auto last = edit("edLast", 0, 3);
   auto first = edit("edFirst", 40, 0);
   auto loose = edit("edLoose", 80, -1);
-  auto second = edit("edSecond", 120, 1);
-  HWND window = form.Handle();
-  HWND tab = GetNextDlgTabItem(window, nullptr, FALSE);
-  std::vector<HWND> order;
-  for (int i = 0; i < 4; ++i, tab = GetNextDlgTabItem(window, tab, FALSE)) order.push_back(tab);
-  EXPECT_EQ(order, (std::vector<HWND>{first->Handle(), second->Handle(), last->Handle(), loose->Handle()}));
+  auto third = edit("edThird", 120, 2);
+  form.Handle();
+  EXPECT_EQ(tabOrder(4),
+            (std::vector<HWND>{first->Handle(), third->Handle(), last->Handle(), loose->Handle()}));
+
+  // One added once the windows exist gets its window at the show, and its place in the order.
+  auto second = edit("edSecond", 160, 1);
+  form.Show();
+  EXPECT_EQ(tabOrder(5), (std::vector<HWND>{first->Handle(), second->Handle(), third->Handle(),
+                                            last->Handle(), loose->Handle()}));
 }

@@ -124,6 +124,8 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Nothing to paint outside the client area, yet Wine takes a device context for it: ten
   // server round trips per control each time the window is shown.
   if (message == WM_NCPAINT && !HasNonClientArea(WindowHandle())) return 0;
+  if (message == WM_MOUSEMOVE && !FHint.empty())
+    if (TForm* form = ParentForm()) form->MouseOverControl(WindowHandle(), wParam, lParam);
   if (HandleChildMessage(message, wParam, lParam, result)) return result;
   if (message == WM_SIZE) {
     AnchorControls();

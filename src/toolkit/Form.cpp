@@ -338,20 +338,39 @@ void TForm::SetStayOnTop(bool stayOnTop) {
 }
 
 void TForm::SetControlHint(HWND control, const std::string& hint) {
-  HWND window = Handle();
-  if (!FToolTip) {
-    if (hint.empty()) return;
-    FToolTip = CreateWindowExW(
-        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!FToolTip) return;
-    SendMessageW(FToolTip, TTM_SETMAXTIPWIDTH, 0, Scale(600));
-  }
+  if (hint.empty())
+    FHints.erase(control);
+  else
+    FHints[control] = hint;
+  if (FToolTip) SetToolTipText(control, hint);
+}
+
+void TForm::MouseOverControl(HWND control, WPARAM wParam, LPARAM lParam) {
+  if (FToolTip || !FHints.count(control)) return;
+  CreateToolTip();
+  if (!FToolTip) return;
+  // The tooltip watches the controls from now on; this first move it is told of.
+  MSG move{control, WM_MOUSEMOVE, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+  SendMessageW(FToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
+// A window of its own (under Wine more than a hundred server round trips), which most runs
+// never need: made only once the mouse is over a control with a hint.
+void TForm::CreateToolTip() {
+  FToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (!FToolTip) return;
+  SendMessageW(FToolTip, TTM_SETMAXTIPWIDTH, 0, Scale(600));
+  for (const auto& [control, hint] : FHints) SetToolTipText(control, hint);
+}
+
+void TForm::SetToolTipText(HWND control, const std::string& hint) {
   std::wstring text = Widen(hint);
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = window;
+  tool.hwnd = WindowHandle();
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = text.data();
   SendMessageW(FToolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -487,6 +506,7 @@ void TForm::WMDpiChanged(WPARAM, const RECT* suggested) {
 
 void TForm::HandleDestroyed() {
   FToolTip = nullptr;  // owned by the form's window, gone with it
+  FHints.clear();      // the controls' windows go with it too
   FLastFocus = nullptr;
   FPlaced = false;
   if (Application().ActiveForm() == this) Application().SetActiveForm(nullptr);

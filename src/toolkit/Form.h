@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -110,7 +111,10 @@ class TForm : public TWinControl {
   // The control that pressing Enter or Escape clicks (buttons register themselves).
   void SetDefaultControl(HWND control) { FDefaultControl = control; }
   void SetCancelControl(HWND control) { FCancelControl = control; }
+  // A control's hint (empty: none). The tooltip window that shows the hints is made when
+  // the mouse first moves over a control that has one.
   void SetControlHint(HWND control, const std::string& hint);
+  void MouseOverControl(HWND control, WPARAM wParam, LPARAM lParam);
 
   // The menu bar (a main menu sets it).
   void SetMenuBar(HMENU menu);
@@ -146,6 +150,8 @@ class TForm : public TWinControl {
   HWND OwnerWindow() const;
   void PlaceOnFirstShow();
   void ClickControl(HWND control);
+  void CreateToolTip();
+  void SetToolTipText(HWND control, const std::string& hint);
 
   std::string FName;
   std::string FCaption;
@@ -166,6 +172,7 @@ class TForm : public TWinControl {
   HWND FCancelControl = nullptr;
   HWND FLastFocus = nullptr;
   HWND FToolTip = nullptr;
+  std::map<HWND, std::string> FHints;  // by control window
   HMENU FMenu = nullptr;
   struct TMenuHandler {
     int Id;

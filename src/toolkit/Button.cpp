@@ -70,7 +70,7 @@ bool TButton::HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 void TButton::AdjustSize() {
   if (!FAutoSize || !HandleAllocated()) return;
   std::wstring text = Widen(Text());
-  TWindowDC dc(WindowHandle());
+  TMemoryDC dc;  // measures as the window would, without a window device context
   TSelectObject font(dc.Get(), FontHandle());
   RECT r{};
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);

@@ -9,9 +9,8 @@ TFontHandle CreateFontHandle(const TFont& font, int dpi) {
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
     log = metrics.lfMessageFont;
     // The system reports its font at the system resolution; rescale it to this window's.
-    HDC screen = GetDC(nullptr);
-    int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    // (The screen's device context would tell the same, at ten server round trips under Wine.)
+    const int systemDpi = static_cast<int>(GetDpiForSystem());
     if (systemDpi > 0) log.lfHeight = MulDiv(log.lfHeight, dpi, systemDpi);
   } else {
     log.lfHeight = -MulDiv(9, dpi, 72);

@@ -55,7 +55,7 @@ void TRadioGroup::ArrangeButtons() {
   // Below the frame's caption line, inside its border.
   int captionHeight = 0;
   {
-    TWindowDC dc(WindowHandle());
+    TMemoryDC dc;  // the font's metrics, without a window device context
     TSelectObject font(dc.Get(), FontHandle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc.Get(), &metrics);

@@ -35,7 +35,8 @@ void TScrollBar::UpdateScrollInfo() {
   info.nMax = FMax;
   info.nPage = static_cast<UINT>(FPageSize);
   info.nPos = FPosition;
-  SetScrollInfo(WindowHandle(), SB_CTL, &info, TRUE);
+  // Drawn at once only where it can be seen: a hidden bar is drawn when it shows.
+  SetScrollInfo(WindowHandle(), SB_CTL, &info, IsWindowVisible(WindowHandle()));
 }
 
 void TScrollBar::SetMin(int min) {

@@ -4,27 +4,11 @@
 
 #include <cwchar>
 
+#include "files/FileSystem.h"
 #include "toolkit/WinString.h"
 
-namespace {
-
-std::wstring RunningExecutable() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-}  // namespace
-
 TFileVersionInfo::TFileVersionInfo(std::string_view fileName) {
-  std::wstring path = fileName.empty() ? RunningExecutable() : Widen(fileName);
+  std::wstring path = Widen(fileName.empty() ? ExecutablePath() : fileName);
   if (path.empty()) return;
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/Utf.h"
+#include "files/windows/SystemMessage.h"
 
 namespace {
 
@@ -24,14 +25,8 @@ std::string Utf8(std::wstring_view utf16) {
 }
 
 std::string ReasonOf(DWORD code) {
-  wchar_t buffer[512] = {};
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-                                MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), buffer,
-                                static_cast<DWORD>(std::size(buffer)), nullptr);
-  // The system ends its texts with a line break.
-  while (length > 0 && buffer[length - 1] <= L' ') --length;
-  if (length == 0) return "System error " + std::to_string(code);
-  return Utf8(std::wstring_view(buffer, length));
+  std::string text = SystemMessage(code);
+  return text.empty() ? "System error " + std::to_string(code) : text;
 }
 
 std::string LastReason() { return ReasonOf(GetLastError()); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/FileSystem.h"
 #include "platform/RegistryError.h"
 #include "platform/windows/SystemError.h"
 #include "toolkit/Registry.h"
@@ -20,24 +21,6 @@ std::unique_ptr<TOSUtil>& Instance() {
 
 constexpr char kPersonalizeKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 constexpr char kLightThemeValue[] = "AppsUseLightTheme";
-
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
-std::wstring FileNamePart(const std::wstring& path) {
-  const auto slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
 
 std::string SpecialFolder(int csidl) {
   wchar_t path[MAX_PATH] = {};
@@ -143,7 +126,7 @@ bool TPlatformOSUtil::GetDiskSpace(const std::string& path, std::uint64_t& freeB
 }
 
 bool TPlatformOSUtil::IsDirectoryWritable(const std::string& dir) {
-  const std::wstring prefix = FileNamePart(ExecutablePath());
+  const std::wstring prefix = Widen(FileNameOf(ExecutablePath()));
   wchar_t created[MAX_PATH + 1] = {};
   // Unique number 0: the system makes an empty file with a name of its own.
   if (GetTempFileNameW(Widen(dir).c_str(), prefix.c_str(), 0, created) == 0) return false;
@@ -209,7 +192,8 @@ void TPlatformOSUtil::RestartApplication() {
     for (int i = 1; i < count; ++i) params.push_back(Narrow(args[i]));
     LocalFree(args);
   }
-  if (!ShellExecuteOpen(ExecutablePath(), Widen(RestartParameters(params)))) RaiseOSError(GetLastError());
+  if (!ShellExecuteOpen(Widen(ExecutablePath()), Widen(RestartParameters(params))))
+    RaiseOSError(GetLastError());
   // No shut-down steps and no saving: the new instance takes over.
   ExitProcess(0);
 }

@@ -38,3 +38,18 @@ int ProgramMain() {
 }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return ProgramMain(); }
+
+// The runtime's entry: it starts the C and C++ runtime, runs the static constructors and
+// calls wWinMain.
+extern "C" int WinMainCRTStartup();
+
+// The process's entry point (linked with --entry), in place of the runtime's, which it then
+// runs: library searches are confined to the system folder before any code of the program
+// can load a library (a static constructor would come after the runtime's start-up, in an
+// order not ours to choose), so that a library planted under a system name beside the
+// program or in the current folder is never loaded, whoever asks for it, comctl32 included.
+// What the program imports at start, Windows always takes from its own folder.
+extern "C" int TintwellEntryPoint() {
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  return WinMainCRTStartup();
+}

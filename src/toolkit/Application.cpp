@@ -8,6 +8,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageDialogs.h"
+#include "toolkit/ThemeBindings.h"
 #include "toolkit/WinString.h"
 
 namespace {
@@ -52,9 +53,14 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   // The manifest's common controls (tooltips, the themed standard controls) are registered
-  // here, which also puts comctl32 in the process from the start, where dark mode patches it.
+  // here. comctl32 and uxtheme are loaded on first use: this puts both in the process from
+  // the start, where dark mode finds uxtheme's exports and patches comctl32's imports.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
+  ThemeBindings();
+  // Wine's uxtheme loads msimg32 through a delayed import of its own, which looks beside the
+  // program first whatever the process asked for: taken from the system folder before that.
+  LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   Handle();
 }
 

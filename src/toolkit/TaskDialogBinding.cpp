@@ -6,7 +6,7 @@ HRESULT WINAPI SystemTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* but
                                         BOOL* verificationChecked) {
   static const auto function = []() -> TTaskDialogIndirectFunc {
     HMODULE library = GetModuleHandleW(L"comctl32.dll");
-    if (!library) library = LoadLibraryW(L"comctl32.dll");
+    if (!library) library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library) return nullptr;
     return reinterpret_cast<TTaskDialogIndirectFunc>(
         reinterpret_cast<void*>(GetProcAddress(library, "TaskDialogIndirect")));

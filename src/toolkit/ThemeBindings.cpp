@@ -5,10 +5,24 @@ std::array<HTHEME, kThemedElementCount>& ElementThemes() {
   static std::array<HTHEME, kThemedElementCount> themes{};
   return themes;
 }
+
+template <class TFunc>
+TFunc ThemeFunction(HMODULE uxtheme, const char* name) {
+  return reinterpret_cast<TFunc>(reinterpret_cast<void*>(GetProcAddress(uxtheme, name)));
+}
+
+// uxtheme's own functions, not the addresses its delay-import slots hold before their first
+// call: those lead to the loading stub, which would look the function up on every call.
+TThemeBindings SystemThemeBindings() {
+  HMODULE uxtheme = LoadLibraryExW(L"uxtheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  return {ThemeFunction<TOpenThemeDataFunc>(uxtheme, "OpenThemeData"),
+          ThemeFunction<TDrawThemeTextFunc>(uxtheme, "DrawThemeText"),
+          ThemeFunction<TDrawThemeBackgroundFunc>(uxtheme, "DrawThemeBackground")};
+}
 }  // namespace
 
 TThemeBindings& ThemeBindings() {
-  static TThemeBindings bindings;
+  static TThemeBindings bindings = SystemThemeBindings();
   return bindings;
 }
 

@@ -18,11 +18,13 @@ using TDrawThemeBackgroundFunc = HRESULT(WINAPI*)(HTHEME theme, HDC dc, int part
                                                   LPCRECT clip);
 
 struct TThemeBindings {
-  TOpenThemeDataFunc OpenThemeData = &::OpenThemeData;
-  TDrawThemeTextFunc DrawThemeText = &::DrawThemeText;
-  TDrawThemeBackgroundFunc DrawThemeBackground = &::DrawThemeBackground;
+  TOpenThemeDataFunc OpenThemeData = nullptr;
+  TDrawThemeTextFunc DrawThemeText = nullptr;
+  TDrawThemeBackgroundFunc DrawThemeBackground = nullptr;
 };
 
+// The table, bound to uxtheme's own functions on first use, which loads uxtheme from the
+// system folder.
 TThemeBindings& ThemeBindings();
 
 // The toolkit's themed elements, in its own order; each is opened once by theme class name.

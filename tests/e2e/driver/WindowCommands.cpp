@@ -1,6 +1,8 @@
 // Finding top-level windows, reading their state and texts, sending them messages, and
 // waiting for windows and processes.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <chrono>
 #include <string>
@@ -254,6 +256,17 @@ void TerminateCommand(const TArgs& args, const TLineSink&) {
   if (wait != WAIT_OBJECT_0) throw TDriverError("the process did not end");
 }
 
+// PID: the file of every module loaded in a Windows process.
+void ModulesCommand(const TArgs& args, const TLineSink& out) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, static_cast<DWORD>(ParseNumber(args[0])));
+  if (snapshot == INVALID_HANDLE_VALUE) throw TDriverError("cannot list the modules of process " + args[0]);
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof(module);
+  for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module))
+    out(Field("path", Narrow(module.szExePath)));
+  CloseHandle(snapshot);
+}
+
 // Keeps the Wine desktop alive for the session: Wine ends its desktop process shortly after
 // the last program using it, and starting it again costs seconds.
 void IdleCommand(const TArgs&, const TLineSink& out) {
@@ -279,6 +292,7 @@ constexpr TCommand kCommands[] = {
     {"set-text", 2, 2, "HWND TEXT", SendTextCommand},
     {"wait-exit", 2, 2, "PID MS", WaitExitCommand},
     {"terminate", 2, 2, "PID MS", TerminateCommand},
+    {"modules", 1, 1, "PID              the files of the process's modules", ModulesCommand},
     {"idle", 0, 0, "                  keeps the desktop alive until killed", IdleCommand},
 };
 

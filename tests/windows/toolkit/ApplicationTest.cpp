@@ -10,6 +10,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/MessageWindow.h"
+#include "toolkit/ThemeBindings.h"
 
 namespace {
 class ApplicationTest : public ::testing::Test {
@@ -26,6 +27,29 @@ BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
   return FALSE;
 }
 }  // namespace
+
+// The program loads them on first use; dark mode needs comctl32 and uxtheme in the process
+// when it binds and patches them, and the theme bindings must be uxtheme's own functions, not
+// the loading stubs of the delay-import slots.
+TEST_F(ApplicationTest, InitializeLoadsTheCommonControlsAndTheThemeLibrary) {
+  EXPECT_NE(GetModuleHandleW(L"comctl32.dll"), nullptr);
+  EXPECT_NE(GetModuleHandleW(L"msimg32.dll"), nullptr);
+  HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
+  ASSERT_NE(uxtheme, nullptr);
+  const struct {
+    const char* Name;
+    void* Bound;
+  } bindings[] = {
+      {"OpenThemeData", reinterpret_cast<void*>(ThemeBindings().OpenThemeData)},
+      {"DrawThemeText", reinterpret_cast<void*>(ThemeBindings().DrawThemeText)},
+      {"DrawThemeBackground", reinterpret_cast<void*>(ThemeBindings().DrawThemeBackground)},
+  };
+  for (const auto& binding : bindings) {
+    SCOPED_TRACE(binding.Name);
+    EXPECT_NE(binding.Bound, nullptr);
+    EXPECT_EQ(binding.Bound, reinterpret_cast<void*>(GetProcAddress(uxtheme, binding.Name)));
+  }
+}
 
 TEST_F(ApplicationTest, QueuedCallsRunAfterTheCurrentMessageInOrder) {
   std::vector<int> order;

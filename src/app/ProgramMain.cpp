@@ -17,6 +17,9 @@ void RunApplication() {
   app.SetTitle(kProductName);
   app.CreateForm<TfmColorPicker>();
   app.Run();
+  // From here on a new start no longer finds this instance: it waits for the mutex and then
+  // reads the settings and the stored list that the forms write as they go.
+  app.BeginShutDown();
   app.DestroyForms();
 }
 }  // namespace

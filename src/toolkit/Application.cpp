@@ -115,6 +115,16 @@ void TApplication::ReleaseForm(TForm* form) {
   });
 }
 
+void TApplication::BeginShutDown() {
+  // Newest first, as they are destroyed; hidden before the title goes, so that no caption
+  // is ever seen empty.
+  for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
+    if ((*it)->Visible()) (*it)->Hide();
+  if (HandleAllocated()) SetWindowTextW(WindowHandle(), L"");
+  for (TForm* form : FForms)
+    if (form->WindowHandle() && form->Caption() == FTitle) SetWindowTextW(form->WindowHandle(), L"");
+}
+
 void TApplication::DestroyForms() {
   // Tool windows first (newest first), the main form last.
   while (!FOwnedForms.empty()) {

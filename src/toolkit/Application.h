@@ -46,6 +46,10 @@ class TApplication : public TWindow {
   TForm* AddForm(std::unique_ptr<TForm> form);
   // Destroys an owned form after the current message (a form closing with caFree).
   void ReleaseForm(TForm* form);
+  // The program is on its way out: every form is hidden, and the hidden window and the forms
+  // give up the title, so that nothing finds the ending program by its title any more. Boxes
+  // shown while the forms are destroyed still carry the title.
+  void BeginShutDown();
   // Tool windows first, the main form last.
   void DestroyForms();
   TForm* MainForm() const { return FMainForm; }

@@ -1,8 +1,8 @@
 // Measurements of the real program under Wine: the time from launch to the main window
 // shown and answering, and its memory then, beside a bare Win32 window program (the floor);
 // the size of the executable; the CPU time it uses over ten seconds while the cursor stands
-// still. The figures are printed and kept with the other Windows benchmarks; no time decides
-// a verdict.
+// still; with a settings file of about 10 MB, the exit and a start made during it. The
+// figures are printed and kept with the other Windows benchmarks; no time decides a verdict.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -112,6 +112,46 @@ TEST_F(MainWindowBenchTest, StartUpTimeAndCpuWithTheCursorStill) {
   EXPECT_EQ(ControlText("lbColor"), "123456") << "a tick sampled although the cursor did not move";
   EXPECT_EQ(ControlText("lbPosition"), "[40, 900]");
   Close();
+}
+
+// The first instance writes the large file on its way out; a start made right after the
+// close waits for it. Its time to a window is set beside a start with the same file alone.
+TEST_F(MainWindowBenchTest, ExitWithALargeSettingsFileAndAStartDuringIt) {
+  constexpr int kRuns = 3;
+  const std::string settings = Settings() + LargeUserSection();
+  std::vector<double> aloneMs, exitMs, secondMs, overlapMs;
+  for (int run = 0; run < kRuns; ++run) {
+    TTintwell copy;
+    copy.Place("Tintwell.ini", settings);
+    auto launch = TClock::now();
+    copy.Start();
+    const TFields shown =
+        FDriver.Call({"wait-answering", TTintwell::kWindowClass, TTintwell::kTitle, "60000"}).at(0);
+    aloneMs.push_back(MillisecondsBetween(launch, TClock::now()));
+
+    const auto close = TClock::now();
+    FDriver.Call({"post", shown.Text("hwnd"), "WM_CLOSE", "0", "0"});
+    launch = TClock::now();
+    const auto second = copy.StartAgain();
+    EXPECT_EQ(copy.WaitExit(std::chrono::seconds(60)), 0);
+    const auto firstEnded = TClock::now();
+    exitMs.push_back(MillisecondsBetween(close, firstEnded));
+    overlapMs.push_back(MillisecondsBetween(launch, firstEnded));
+    const TFields next =
+        FDriver.Call({"wait-answering", TTintwell::kWindowClass, TTintwell::kTitle, "60000"}).at(0);
+    secondMs.push_back(MillisecondsBetween(launch, TClock::now()));
+    FDriver.Call({"post", next.Text("hwnd"), "WM_CLOSE", "0", "0"});
+    EXPECT_EQ(second->Wait(std::chrono::seconds(60)), 0);
+  }
+  char text[200];
+  Report("-- settings file of 10 MB (a section of 300,000 keys of the user's own; median of 3)");
+  std::snprintf(text, sizeof text, "exit, from the close to the end of the process: %.0f ms", Median(exitMs));
+  Report(text);
+  std::snprintf(text, sizeof text,
+                "start during the exit: window shown and answering %.0f ms after its launch (the first ended "
+                "%.0f ms after it), a start alone %.0f ms: %.0f ms more",
+                Median(secondMs), Median(overlapMs), Median(aloneMs), Median(secondMs) - Median(aloneMs));
+  Report(text);
 }
 
 }  // namespace

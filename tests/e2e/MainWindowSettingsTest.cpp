@@ -57,6 +57,33 @@ TEST_F(MainWindowSettingsTest, EditedSettingsAreShownAndWrittenBack) {
   }
 }
 
+// The first instance's window is gone, but it is still writing its files when the user
+// starts the program again: the new start waits for it and shows what it wrote.
+TEST_F(MainWindowSettingsTest, AStartWhileTheFirstIsEndingWaitsForItAndReadsWhatItWrote) {
+  const std::string mine = LargeUserSection();
+  FTintwell.Place("Tintwell.ini", Settings() + mine);
+  Start();
+  ChooseNotation(1);  // RGB
+  MoveMouseAndWaitPosition(20, 25);
+  CaptureRootColour("102030");
+
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+  const auto second = FTintwell.StartAgain();
+  EXPECT_TRUE(FTintwell.Process().Running()) << "the first had ended before the second start";
+  EXPECT_EQ(FTintwell.WaitExit(), 0);
+
+  FMain = FTintwell.WaitMainWindow(FDriver);
+  EXPECT_TRUE(second->Running());
+  EXPECT_EQ(FDriver.Combo(Control("cmbDisplayType")).Selected, 1);
+  EXPECT_TRUE(WaitListSize(1));
+  EXPECT_EQ(ListColours(), std::vector<long long>{0x302010});
+
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+  EXPECT_EQ(second->Wait(std::chrono::seconds(15)), 0);
+  EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find(mine), std::string::npos)
+      << "the user's section is not whole";
+}
+
 TEST_F(MainWindowSettingsTest, StoredListIsReadAtStartAndWrittenAtExit) {
   FTintwell.Place("Tintwell.ini", Settings());
   FTintwell.Place("Tintwell.txt", "FF8000 orange\r\n123456\r\n");

@@ -2,6 +2,7 @@
 // (optionally with settings and a stored list), read its controls by name, close it.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,20 @@ inline constexpr int kBarOptions = 0;
 inline constexpr int kBarTools = 1;
 inline constexpr int kBarColourList = 2;
 inline constexpr int kBarHelp = 3;
+
+// A section of the user's own with 300,000 keys, about 10 MB: the program takes a while to
+// write it back on its way out.
+inline std::string LargeUserSection() {
+  constexpr int kKeys = 300000;
+  std::string text = "[Mine]\r\n";
+  text.reserve(kKeys * 36);
+  char line[48];
+  for (int i = 0; i < kKeys; ++i) {
+    std::snprintf(line, sizeof line, "Key%06d=kept value number %06d\r\n", i, i);
+    text += line;
+  }
+  return text;
+}
 
 class TMainWindowTest : public TE2ETest {
  protected:
@@ -64,7 +79,9 @@ class TMainWindowTest : public TE2ETest {
     }
     FAIL() << "no menu entry " << caption;
   }
-  void MenuCommand(int barPosition, const std::string& caption) { MenuCommand(std::vector<int>{barPosition}, caption); }
+  void MenuCommand(int barPosition, const std::string& caption) {
+    MenuCommand(std::vector<int>{barPosition}, caption);
+  }
 
   // A pattern window of another program is on the screen only once X has mapped and
   // painted it; sampling before that reads what was behind it.

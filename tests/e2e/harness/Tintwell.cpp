@@ -59,6 +59,12 @@ void TTintwell::StartUnder(const std::vector<std::string>& launcher) {
   FProcess = std::make_unique<TProcess>(argv, options);
 }
 
+std::unique_ptr<TProcess> TTintwell::StartAgain(const std::vector<std::string>& args) {
+  TProcessOptions options;
+  options.OutputFile = FFolder + ".again.log";
+  return std::make_unique<TProcess>(TSession::Get().WineCommand(PathOf("Tintwell.exe"), args), options);
+}
+
 TProcess& TTintwell::Process() {
   if (!FProcess) throw std::runtime_error("Tintwell was not started");
   return *FProcess;

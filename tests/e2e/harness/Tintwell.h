@@ -30,6 +30,9 @@ class TTintwell {
   // Starts it through another program (a tracer) whose command line goes in front.
   void StartUnder(const std::vector<std::string>& launcher);
   TProcess& Process();
+  // One more start of this same copy, beside the same files, while the first may still run
+  // or be ending; the caller keeps the process.
+  std::unique_ptr<TProcess> StartAgain(const std::vector<std::string>& args = {});
   // The exit code, or nothing when the process still runs at the deadline.
   std::optional<int> WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
 

@@ -130,6 +130,18 @@ std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
   });
 }
 
+std::string Utf8ToUtf16Bytes(std::string_view text, bool bigEndian) {
+  const std::u16string units = Utf8ToUtf16(text);
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (const char16_t unit : units) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 bool IsValidUtf8(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -9,6 +9,8 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // UTF-16 held as bytes, two per unit; an odd last byte is dropped.
 std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
+// The other way: two bytes per unit, in the order asked for.
+std::string Utf8ToUtf16Bytes(std::string_view text, bool bigEndian);
 bool IsValidUtf8(std::string_view text);
 // The text itself (moved, not copied) when it is valid UTF-8, otherwise a copy with each
 // bad byte replaced.

@@ -4,10 +4,13 @@
 
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
+#include "files/Utf.h"
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
 std::string_view Trim(std::string_view s) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -56,6 +59,12 @@ TIniFile::~TIniFile() {
 }
 
 void TIniFile::Parse(std::string_view text) {
+  std::string decoded;
+  if (text.starts_with(kUtf16LEMark) || text.starts_with(kUtf16BEMark)) {
+    FEncoding = text.starts_with(kUtf16BEMark) ? TEncoding::Utf16BE : TEncoding::Utf16LE;
+    decoded = Utf16BytesToUtf8(text.substr(2), FEncoding == TEncoding::Utf16BE);
+    text = decoded;
+  }
   // A file that went through several editors can carry more than one mark.
   while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty()) {
@@ -190,6 +199,14 @@ std::string TIniFile::Text() const {
     text += line.Text;
     text += "\r\n";
   }
+  switch (FEncoding) {
+    case TEncoding::Utf16LE: return std::string(kUtf16LEMark) + Utf8ToUtf16Bytes(text, false);
+    case TEncoding::Utf16BE: return std::string(kUtf16BEMark) + Utf8ToUtf16Bytes(text, true);
+    case TEncoding::Utf8: break;
+  }
+  // What followed a skipped UTF-8 mark may begin like a UTF-16 mark; the UTF-8 mark stays in
+  // front of it, or the file would read back as UTF-16.
+  if (text.starts_with(kUtf16LEMark) || text.starts_with(kUtf16BEMark)) text.insert(0, kBom);
   return text;
 }
 

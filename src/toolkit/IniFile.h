@@ -17,13 +17,16 @@ class TIniFileError : public std::runtime_error {
 // Reading rules: section and key names match without regard to ASCII letter case, the
 // first of duplicate sections or keys counts, names and values are trimmed of spaces and
 // tabs. A missing or unreadable file reads as empty. Text is UTF-8 (leading byte-order
-// marks are skipped); lines may end in CR LF, LF or CR.
+// marks are skipped), or UTF-16 of either byte order behind its mark, as editors save
+// "Unicode" (a lone surrogate reads as U+FFFD, an odd last byte is dropped); lines may end
+// in CR LF, LF or CR.
 //
-// Writing: Write* change the copy in memory; UpdateFile writes the whole file (UTF-8, CR LF,
-// no byte-order mark) to a temporary file beside it that replaces it only when complete,
-// and raises TIniFileError when it cannot (the old file then stays). The destructor writes
-// pending changes too, but silently, since it must not raise: call UpdateFile to learn of
-// failures.
+// Writing: Write* change the copy in memory; UpdateFile writes the whole file with CR LF
+// line ends, in the encoding it was read in (UTF-16 behind the same mark, else UTF-8
+// without one, unless its text begins like a UTF-16 mark), to a temporary file beside it
+// that replaces it only when complete, and raises TIniFileError when it cannot (the old
+// file then stays). The destructor writes pending changes too, but silently, since it must
+// not raise: call UpdateFile to learn of failures.
 class TIniFile {
  public:
   explicit TIniFile(std::string fileName);
@@ -49,7 +52,7 @@ class TIniFile {
 
   // Writes the file when something was written since it was read or last updated.
   void UpdateFile();
-  // The whole file as UpdateFile writes it.
+  // The whole file as UpdateFile writes it, in the file's encoding.
   std::string Text() const;
 
  private:
@@ -62,6 +65,8 @@ class TIniFile {
     bool IsEntry = false;
   };
 
+  enum class TEncoding { Utf8, Utf16LE, Utf16BE };
+
   struct TInMemory {};
   TIniFile(TInMemory, std::string_view text);
   void Parse(std::string_view text);
@@ -73,5 +78,6 @@ class TIniFile {
 
   std::string FFileName;
   std::vector<TLine> FLines;
+  TEncoding FEncoding = TEncoding::Utf8;  // lines are held as UTF-8 in every case
   bool FModified = false;
 };

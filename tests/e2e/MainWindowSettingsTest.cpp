@@ -2,10 +2,32 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "CommandsTestSupport.h"
 #include "ListFilesTestSupport.h"
 
 namespace {
+
+// A file as an editor saves it as "Unicode": UTF-16 little-endian behind its byte-order mark.
+std::string Utf16LeFile(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// The text of a UTF-16 little-endian file without its mark; nothing when it has no mark.
+std::optional<std::u16string> Utf16LeText(const std::string& bytes) {
+  if (!bytes.starts_with("\xFF\xFE")) return std::nullopt;
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                  static_cast<unsigned char>(bytes[i + 1]) << 8);
+  return text;
+}
 
 class MainWindowSettingsTest : public TListFilesTest {
  protected:
@@ -82,6 +104,32 @@ TEST_F(MainWindowSettingsTest, AStartWhileTheFirstIsEndingWaitsForItAndReadsWhat
   EXPECT_EQ(second->Wait(std::chrono::seconds(15)), 0);
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find(mine), std::string::npos)
       << "the user's section is not whole";
+}
+
+// Saved as "Unicode" by the user's editor: the options are those of the file, and the file
+// written at exit keeps the user's section as it was.
+TEST_F(MainWindowSettingsTest, ASettingsFileSavedAsUtf16IsReadAndKeepsTheUsersSection) {
+  const std::u16string mine = u"[Mine]\r\nName=Zo\u00EB \u6771\u4EAC\r\n; a note of mine\r\n\r\n";
+  FTintwell.Place("Tintwell.ini",
+                  Utf16LeFile(mine + u"[Main]\r\nLanguage=English\r\nZoomState=3\r\nAutoSave=0\r\n"));
+  FTintwell.Place("Tintwell.txt", "123456\r\n");  // with Auto Save off it is not read
+  Start();
+
+  std::vector<std::string> zoom;
+  for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {kBarOptions, kOptionsZoom}))
+    if (item.Checked) zoom.push_back(item.Caption);
+  EXPECT_EQ(zoom, std::vector<std::string>{"15x"});
+  bool autoSave = true;
+  for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, {kBarColourList}))
+    if (item.Caption == "Auto Save") autoSave = item.Checked;
+  EXPECT_FALSE(autoSave);
+  EXPECT_TRUE(ListColours().empty());
+  Close();
+
+  const std::optional<std::u16string> written = Utf16LeText(FTintwell.ReadFile("Tintwell.ini").value_or(""));
+  ASSERT_TRUE(written.has_value()) << "the file is no longer UTF-16";
+  EXPECT_TRUE(written->starts_with(mine + u"[Main]\r\nLanguage=English\r\nZoomState=3\r\nAutoSave=0\r\n"));
+  EXPECT_EQ(written->find(u"[Main]"), written->rfind(u"[Main]")) << "a second [Main] section";
 }
 
 TEST_F(MainWindowSettingsTest, StoredListIsReadAtStartAndWrittenAtExit) {

@@ -8,12 +8,24 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "toolkit/IniFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A file as an editor saves "Unicode": the mark, then two bytes per unit in that order.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -220,6 +232,68 @@ TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsSkipped) {
       ini.WriteInteger("Main", "B", 2);
     }
     EXPECT_EQ(ReadFile(), "[Main]\r\nA=1\r\nB=2\r\n");
+  }
+}
+
+TEST_F(IniFileTest, Utf16FilesAreReadAndWrittenBackInTheirOwnByteOrder) {
+  // The user's section holds letters beyond Latin-1, a character outside the BMP (a
+  // surrogate pair), a comment and a blank line.
+  const std::u16string mine = u"[Mine]\r\nName=Zo\u00EB \u6771\u4EAC \U0001F600\r\n; my note\r\n\r\n";
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    WriteFile(Utf16File(mine + u"[Main]\r\nZoomState=3\r\nAutoSave=0\r\n", bigEndian));
+    {
+      TIniFile ini(FPath);
+      EXPECT_EQ(ini.ReadInteger("Main", "ZoomState", 1), 3);
+      EXPECT_FALSE(ini.ReadBool("Main", "AutoSave", true));
+      EXPECT_EQ(ini.ReadString("Mine", "Name", ""), "Zo\xC3\xAB \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80");
+      ini.WriteInteger("Main", "ZoomState", 2);
+      ini.WriteBool("Main", "AutoCopy", true);
+      ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadFile(),
+              Utf16File(mine + u"[Main]\r\nZoomState=2\r\nAutoSave=0\r\nAutoCopy=1\r\n", bigEndian));
+  }
+}
+
+// Broken UTF-16 (a lone high or low surrogate, an odd byte at the end) reads as far as it
+// goes: each lone surrogate is U+FFFD, the odd byte is dropped, and every line and section
+// stays in place.
+TEST_F(IniFileTest, BrokenUtf16KeepsTheSectionsWithReplacementCharacters) {
+  const std::u16string before =
+      u"[Mine]\r\nHigh=a\xD800"
+      u"b\r\nLow=\xDC00\r\n[Main]\r\nZoomState=3\r\n";
+  const std::u16string after =
+      u"[Mine]\r\nHigh=a\xFFFD"
+      u"b\r\nLow=\xFFFD\r\n[Main]\r\nZoomState=0\r\n";
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    WriteFile(Utf16File(before, bigEndian) + "\x41");
+    {
+      TIniFile ini(FPath);
+      EXPECT_EQ(ini.ReadInteger("Main", "ZoomState", 1), 3);
+      EXPECT_EQ(ini.ReadString("Mine", "High", ""),
+                "a\xEF\xBF\xBD"
+                "b");
+      EXPECT_EQ(ini.ReadString("Mine", "Low", ""), "\xEF\xBF\xBD");
+      ini.WriteInteger("Main", "ZoomState", 0);
+    }
+    EXPECT_EQ(ReadFile(), Utf16File(after, bigEndian));
+  }
+}
+
+// Only a mark at the very start selects UTF-16; bytes like it behind a UTF-8 mark are text.
+TEST_F(IniFileTest, BytesLikeAUtf16MarkBehindAUtf8MarkStayUtf8) {
+  for (const std::string like : {"\xFF\xFE", "\xFE\xFF"}) {
+    SCOPED_TRACE(like == "\xFF\xFE" ? "FF FE" : "FE FF");
+    WriteFile("\xEF\xBB\xBF" + like + "\r\n[Main]\r\nZoomState=3\r\n");
+    {
+      TIniFile ini(FPath);
+      EXPECT_EQ(ini.ReadInteger("Main", "ZoomState", 1), 3);
+      ini.WriteInteger("Main", "ZoomState", 2);
+    }
+    EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF" + like + "\r\n[Main]\r\nZoomState=2\r\n");
+    EXPECT_EQ(TIniFile(FPath).ReadInteger("Main", "ZoomState", 1), 2);
   }
 }
 

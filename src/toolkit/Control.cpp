@@ -24,6 +24,15 @@ bool HasNonClientArea(HWND window) {
 }
 }  // namespace
 
+HBRUSH SystemControlColors(UINT message, HDC dc) {
+  // The system's own answer reads the system's colours, which a replaced GetSysColor (dark
+  // mode) does not reach; these calls do.
+  const int back = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE;
+  SetTextColor(dc, ColorToRGB(clWindowText));
+  SetBkColor(dc, ColorToRGB(kSystemColorFlag | static_cast<TColor>(back)));
+  return GetSysColorBrush(back);
+}
+
 HWND DefaultCreateControl(const TCreateControlParams& params) {
   return CreateWindowExW(params.ExStyle, params.ClassName.c_str(), params.Text.c_str(), params.Style,
                          params.X, params.Y, params.Width, params.Height, params.Parent,
@@ -140,8 +149,11 @@ bool TControl::HandleParentNotify(UINT message, WPARAM wParam, LPARAM, LRESULT& 
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX: {
-      if (!ShowsParentBackground() && FFontColor == clDefault && Color() == clDefault) return false;
       HDC dc = reinterpret_cast<HDC>(wParam);
+      if (!ShowsParentBackground() && FFontColor == clDefault && Color() == clDefault) {
+        result = reinterpret_cast<LRESULT>(SystemControlColors(message, dc));
+        return true;
+      }
       if (TColor text = DrawnFontColor(); text != clDefault) SetTextColor(dc, ColorToRGB(text));
       SetBkColor(dc, ColorToRGB(DrawnColor()));
       result = reinterpret_cast<LRESULT>(ColorBrush());

@@ -46,6 +46,11 @@ struct TCreateControlParams {
   int Id = 0;
 };
 
+// The colours the system gives a stock control that has none of its own (its default answer
+// to a WM_CTLCOLOR* message: window colours for edit boxes and lists, face colours otherwise),
+// read through the toolkit's system-colour lookup; the brush is not the caller's to delete.
+HBRUSH SystemControlColors(UINT message, HDC dc);
+
 using TCreateControlFunc = HWND (*)(const TCreateControlParams& params);
 // CreateWindowExW with the parameters as they are.
 HWND DefaultCreateControl(const TCreateControlParams& params);

@@ -225,7 +225,15 @@ bool TWinControl::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam,
     default: return false;
   }
   TControl* control = FindControl(child);
-  return control && control->HandleParentNotify(message, wParam, lParam, result);
+  if (control) return control->HandleParentNotify(message, wParam, lParam, result);
+  // A stock control's own edit box (a combo box's) is no control of ours: it is coloured as
+  // an edit box with the default colours.
+  if ((message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) && child &&
+      GetAncestor(child, GA_PARENT) == WindowHandle()) {
+    result = reinterpret_cast<LRESULT>(SystemControlColors(message, reinterpret_cast<HDC>(wParam)));
+    return true;
+  }
+  return false;
 }
 
 LRESULT TWinControl::EraseBackground(HDC dc) {

@@ -1,17 +1,23 @@
 // The program's own main window when Windows asks for dark applications: its creation
-// applies dark mode (the recorder standing in for uxtheme), and it shows dark on screen.
-// Runs in a process of its own.
+// applies dark mode (the recorder standing in for uxtheme), and it and the tool windows made
+// after it show dark on screen, their edit boxes included. Runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "DarkTestSupport.h"
 #include "app/ColorPickerForm.h"
 #include "app/ProductName.h"
 #include "lang/LanguageModule.h"
 #include "theme/ThemeClassMap.h"
+#include "toolkit/ControlId.h"
+#include "toolkit/Edit.h"
+#include "tools/FontSampleForm.h"
 
 namespace {
 constexpr wchar_t kPersonalize[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
@@ -78,24 +84,102 @@ std::optional<POINT> FreePoint(HWND form) {
         return POINT{x, y};
   return std::nullopt;
 }
-}  // namespace
 
-TEST(DarkMainWindowTest, TheMainWindowAppliesDarkModeAndShowsItOnScreen) {
-  TDarkSetting dark;
+constexpr COLORREF kWindow = RGB(42, 42, 42);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// What a window's client area shows on the screen now.
+std::unique_ptr<TDibSection> ClientShot(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  auto dib = std::make_unique<TDibSection>(client.right, client.bottom);
+  HDC screen = GetDC(nullptr);
+  BitBlt(dib->DC(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  return dib;
+}
+
+// How an edit box's client area reads: its background, white (text, or a light box), and
+// anything else (grey placeholder text).
+struct TEditPixels {
+  int Background = 0, White = 0, Other = 0;
+};
+
+TEditPixels CountEditPixels(HWND edit) {
+  const auto shot = ClientShot(edit);
+  TEditPixels count;
+  for (int y = 0; y < shot->Height(); ++y) {
+    for (int x = 0; x < shot->Width(); ++x) {
+      const COLORREF pixel = shot->Pixel(x, y);
+      if (pixel == kWindow)
+        ++count.Background;
+      else if (pixel == kWhite)
+        ++count.White;
+      else
+        ++count.Other;
+    }
+  }
+  return count;
+}
+
+// The main window made once for the process while dark applications are asked for, and the
+// dark-mode calls its creation made; the environment closes it when the tests end.
+struct TDarkMainWindow {
+  TDarkSetting Setting;
+  TfmColorPicker* Form = nullptr;
+  std::vector<std::string> CreationCalls;
+};
+
+std::unique_ptr<TDarkMainWindow>& OpenedMainWindow() {
+  static std::unique_ptr<TDarkMainWindow> main;
+  return main;
+}
+
+TDarkMainWindow& DarkMainWindow() {
+  std::unique_ptr<TDarkMainWindow>& main = OpenedMainWindow();
+  if (main) return *main;
+  main = std::make_unique<TDarkMainWindow>();
   SetDarkModeSource({Recorder(), TWindowsVersion{10, 0, 18362}});
   InitLanguageModule();
   PlaceSettings();
   Application().Initialize();
   Application().SetTitle(kProductName);
   ClearRecordedCalls();
-  TfmColorPicker* form = Application().CreateForm<TfmColorPicker>();
+  main->Form = Application().CreateForm<TfmColorPicker>();
+  main->CreationCalls = RecordedCalls();
+  if (main->Form) main->Form->Show();
+  return *main;
+}
+
+// Only a process that opened the main window closes it.
+class TCloseDarkMainWindow : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    std::unique_ptr<TDarkMainWindow>& main = OpenedMainWindow();
+    if (!main) return;
+    Application().DestroyForms();
+    DoneDarkModeModule();
+    EXPECT_EQ(ThemeClassMap, nullptr);
+    DoneLanguageModule();
+    main.reset();
+  }
+};
+
+[[maybe_unused]] const auto* const kCloseDarkMainWindow =
+    ::testing::AddGlobalTestEnvironment(new TCloseDarkMainWindow);
+}  // namespace
+
+TEST(DarkMainWindowTest, TheMainWindowAppliesDarkModeAndShowsItOnScreen) {
+  const TDarkMainWindow& main = DarkMainWindow();
+  TfmColorPicker* form = main.Form;
   ASSERT_NE(form, nullptr);
-  const std::vector<std::string> calls = RecordedCalls();
+  const std::vector<std::string>& calls = main.CreationCalls;
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
             (std::vector<std::string>{"135 2", "104", "136"}));
 
-  form->Show();
   HWND window = form->Handle();
   wchar_t className[64]{};
   GetClassNameW(window, className, 64);
@@ -112,9 +196,57 @@ TEST(DarkMainWindowTest, TheMainWindowAppliesDarkModeAndShowsItOnScreen) {
       << std::hex << ScreenPixel(window, free->x, free->y);
   EXPECT_TRUE(WaitFor([&] { return ScreenPixel(list.Found, 3, 3) == RGB(42, 42, 42); }, 10000))
       << std::hex << ScreenPixel(list.Found, 3, 3);
+}
 
-  Application().DestroyForms();
-  DoneDarkModeModule();
-  EXPECT_EQ(ThemeClassMap, nullptr);
-  DoneLanguageModule();
+// The code box shows its placeholder (the capture hotkey) grey on the window colour while it
+// is empty and without the focus, and a code in white.
+TEST(DarkMainWindowTest, TheCodeBoxIsDarkWithItsPlaceholderAndItsText) {
+  TfmColorPicker* form = DarkMainWindow().Form;
+  ASSERT_NE(form, nullptr);
+  auto* code = dynamic_cast<TEdit*>(form->FindControlById(ControlIdFromName("edCurrentColor")));
+  ASSERT_NE(code, nullptr);
+  ASSERT_FALSE(code->TextHint().empty());
+  form->FindControlById(ControlIdFromName("lbDraw"))->SetFocus();
+  HWND edit = code->Handle();
+  TEditPixels placeholder;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        placeholder = CountEditPixels(edit);
+        return placeholder.Other > 0 && placeholder.Background > placeholder.Other;
+      },
+      10000))
+      << "placeholder not drawn on the window colour";
+  EXPECT_EQ(placeholder.White, 0) << "a light box or white placeholder";
+
+  code->SetText("FF8000");
+  TEditPixels text;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        text = CountEditPixels(edit);
+        return text.White > 0 && text.Background > text.White;
+      },
+      10000))
+      << "background " << text.Background << ", white " << text.White << ", other " << text.Other;
+}
+
+// The size box of a text sample made after dark mode: its edit part (the combo box's own
+// child) shows its text white on the window colour, as an edit box does.
+TEST(DarkMainWindowTest, TheTextSampleSizeBoxEditsDark) {
+  ASSERT_NE(DarkMainWindow().Form, nullptr);
+  TComments comments;
+  TfmFontSample* sample = TfmFontSample::Create(comments, {{"255", 0x0000FF}, {"16777215", 0xFFFFFF}},
+                                                [](TColor, bool) { return std::string("code"); });
+  ASSERT_NE(sample, nullptr);
+  sample->Show();
+  HWND edit = FindWindowExW(sample->cmbFontSize->Handle(), nullptr, L"Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  TEditPixels pixels;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        pixels = CountEditPixels(edit);
+        return pixels.White > 0 && pixels.Background > pixels.White;
+      },
+      10000))
+      << "background " << pixels.Background << ", white " << pixels.White << ", other " << pixels.Other;
+  sample->Close();
 }

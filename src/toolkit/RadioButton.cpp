@@ -1,7 +1,7 @@
 #include "toolkit/RadioButton.h"
 
 TRadioButton::TRadioButton(TWinControl* parent, const TRadioButtonArgs& args)
-    : TControl(parent, TControlKind::RadioButton, args), FChecked(false) {
+    : TControl(parent, TControlKind::RadioButton, args), FChecked(false), FTabStop(args.TabStop) {
   if (args.Checked) SetChecked(true);
 }
 
@@ -18,6 +18,7 @@ void TRadioButton::AdjustCreateParams(TCreateControlParams& params) {
     if (sibling->Kind() == TControlKind::RadioButton) first = false;
   }
   if (first) params.Style |= WS_GROUP | WS_TABSTOP;
+  if (FTabStop) params.Style |= WS_TABSTOP;
   params.ExStyle |= WS_EX_NOPARENTNOTIFY;
 }
 
@@ -50,4 +51,23 @@ bool TRadioButton::HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam
     return true;
   }
   return TControl::HandleParentNotify(message, wParam, lParam, result);
+}
+
+LRESULT TRadioButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case BM_SETCHECK: {
+      // The system moves the tab stop of a group to its checked button; a stop of its own stays.
+      const LRESULT result = TControl::WndProc(message, wParam, lParam);
+      if (FTabStop) {
+        const LONG_PTR style = GetWindowLongPtrW(WindowHandle(), GWL_STYLE);
+        if (!(style & WS_TABSTOP)) SetWindowLongPtrW(WindowHandle(), GWL_STYLE, style | WS_TABSTOP);
+      }
+      return result;
+    }
+    case WM_SETFOCUS:
+      if (FTabStop && !Checked()) SetChecked(true);
+      break;
+    default: break;
+  }
+  return TControl::WndProc(message, wParam, lParam);
 }

@@ -1,11 +1,15 @@
 // A radio button. The buttons of one parent form one group: choosing one unchecks the
-// others, and so does checking one from code (which raises no event).
+// others, and so does checking one from code (which raises no event). Tab stops only at the
+// checked button of a group unless a button is a tab stop of its own.
 #pragma once
 
 #include "toolkit/Control.h"
 
 struct TRadioButtonArgs : TControlArgs {
   bool Checked = false;
+  // Tab stops at it, checked or not, and the focus arriving checks it (without an event), so
+  // the keyboard alone can choose it where other controls stand between the buttons.
+  bool TabStop = false;
 };
 
 class TRadioButton : public TControl {
@@ -23,7 +27,9 @@ class TRadioButton : public TControl {
   void AdjustCreateParams(TCreateControlParams& params) override;
   void HandleCreated() override;
   bool HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   bool FChecked;
+  bool FTabStop;
 };

@@ -33,6 +33,8 @@ TRadioButtonArgs ActionRadioArgs(const char* name, const char* caption, bool che
   args.Align = alTop;
   args.Spacing.Top = 12;
   args.Checked = checked;
+  // The shortcut labels stand between the options: each is reached by Tab on its own.
+  args.TabStop = true;
   return args;
 }
 

@@ -28,6 +28,19 @@ class CommandsHotkeysTest : public TCommandsTest {
     }));
   }
 
+  // The option has the keyboard focus and is the one checked.
+  bool WaitFocusedAndChecked(const TWindowInfo& dialog, const char* radio) {
+    return WaitUntil([&] {
+      if (FDriver.Focus(dialog.Hwnd) != ChildOf(dialog.Hwnd, radio)) return false;
+      for (const char* option : {"rbColorCapture", "rbScreenFreeze", "rbTargetLock"}) {
+        const bool checked =
+            FDriver.Call({"button", FormatHandle(ChildOf(dialog.Hwnd, option))}).at(0).Flag("checked");
+        if (checked != (std::string(option) == radio)) return false;
+      }
+      return true;
+    });
+  }
+
   // Alt pressed and released without a key that the window sees (the hotkey took it) opens
   // the menu bar for the keyboard; Escape leaves it.
   void LeaveMenuMode() { Desktop::Key("Escape"); }
@@ -94,6 +107,49 @@ TEST_F(CommandsHotkeysTest, WhileTheEditorIsOpenTheHotkeysAreFreeAndCancelKeepsT
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("HotkeyFreeze=0\r\n"), std::string::npos);
 }
 
+// Tab and Shift+Tab go through the three options in order and check the one they reach, so
+// the next key becomes its hotkey; an arrow key is recorded and leaves the focus where it is.
+TEST_F(CommandsHotkeysTest, AllThreeHotkeysAreSetByTheKeyboardAlone) {
+  StartWith("");
+  const TWindowInfo dialog = OpenHotkeys();
+  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbColorCapture"));
+  Desktop::Key("alt+q");
+  EXPECT_TRUE(WaitLabel(dialog, "lbColorCaptureKeys", "Alt+Q"));
+
+  Desktop::Key("Tab");
+  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbScreenFreeze"));
+  Desktop::Key("ctrl+shift+F5");
+  EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Shift+Ctrl+F5"));
+
+  Desktop::Key("Tab");
+  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbTargetLock"));
+  Desktop::Key("Down");
+  EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Down"));
+  EXPECT_TRUE(WaitFocusedAndChecked(dialog, "rbTargetLock")) << "the arrow moved the focus";
+  Desktop::Key("ctrl+F6");
+  EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Ctrl+F6"));
+
+  Desktop::Key("shift+Tab");
+  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbScreenFreeze"));
+  Desktop::Key("F7");
+  EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "F7"));
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbTargetLockKeys")), "Ctrl+F6");
+  EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbColorCaptureKeys")), "Alt+Q");
+
+  // On past the last option to OK, which Enter presses.
+  Desktop::Key("Tab");
+  Desktop::Key("Tab");
+  ASSERT_TRUE(WaitUntil([&] { return FDriver.Focus(dialog.Hwnd) == ChildOf(dialog.Hwnd, "btnOK"); }));
+  Desktop::Key("Return");
+  ASSERT_TRUE(WaitGone(dialog.Hwnd));
+
+  CloseProgram();
+  const std::string settings = SettingsFile();
+  EXPECT_NE(settings.find("Hotkey=32849\r\n"), std::string::npos) << settings;      // $8051 Alt+Q
+  EXPECT_NE(settings.find("HotkeyFreeze=118\r\n"), std::string::npos) << settings;  // $0076 F7
+  EXPECT_NE(settings.find("HotkeyLock=16501\r\n"), std::string::npos) << settings;  // $4075 Ctrl+F6
+}
+
 struct TKeyboardCase {
   const char* Name;
   std::vector<std::string> Keys;
@@ -104,23 +160,22 @@ void PrintTo(const TKeyboardCase& testCase, std::ostream* out) { *out << testCas
 class HotkeysKeyboardTest : public CommandsHotkeysTest,
                             public ::testing::WithParamInterface<TKeyboardCase> {};
 
-// From the selected action, Tab moves the focus on to OK, which Space or Enter presses. None of
-// the three is recorded: the hotkeys are the ones recorded before, and they are kept (OK).
+// From the last action, Tab moves the focus on to OK, which Space or Enter presses. None of the
+// three is recorded: the hotkeys are the ones recorded before, and they are kept (OK).
 TEST_P(HotkeysKeyboardTest, TheKeysThatWorkTheEditorAreNotRecorded) {
   StartWith("");
   const TWindowInfo dialog = OpenHotkeys();
-  Choose(dialog, "rbScreenFreeze");
+  Choose(dialog, "rbTargetLock");
   Desktop::Key("ctrl+shift+F5");
-  ASSERT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Shift+Ctrl+F5"));
+  ASSERT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Shift+Ctrl+F5"));
   for (const std::string& key : GetParam().Keys) Desktop::Key(key);
   ASSERT_TRUE(WaitGone(dialog.Hwnd)) << "the keys did not close the editor";
 
   CloseProgram();
   const std::string settings = SettingsFile();
-  EXPECT_NE(settings.find("Hotkey=32856\r\n"), std::string::npos) << settings;        // Alt+X
-  EXPECT_NE(settings.find("HotkeyFreeze=24692\r\n"), std::string::npos) << settings;  // $6074: OK
-
-  EXPECT_NE(settings.find("HotkeyLock=0\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Hotkey=32856\r\n"), std::string::npos) << settings;      // Alt+X
+  EXPECT_NE(settings.find("HotkeyLock=24692\r\n"), std::string::npos) << settings;  // $6074: OK
+  EXPECT_NE(settings.find("HotkeyFreeze=0\r\n"), std::string::npos) << settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HotkeysKeyboardTest,

@@ -152,6 +152,15 @@ void ForegroundCommand(const TArgs&, const TLineSink& out) {
     out(Field("hwnd", "0x0"));
 }
 
+// The window with the keyboard focus in the thread of the given window.
+void FocusCommand(const TArgs& args, const TLineSink& out) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(RequireWindow(args[0]), nullptr), &info))
+    throw TDriverError("GetGUIThreadInfo failed: " + std::to_string(GetLastError()));
+  out(Field("hwnd", FormatWindow(info.hwndFocus)));
+}
+
 BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
   reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
   return TRUE;
@@ -284,6 +293,7 @@ constexpr TCommand kCommands[] = {
     {"text", 1, 1, "HWND", TextCommand},
     {"foreground", 0, 0, "", ForegroundCommand},
     {"set-foreground", 1, 1, "HWND", ForegroundSetCommand},
+    {"focus", 1, 1, "HWND            the focused window of its thread", FocusCommand},
     {"children", 1, 1, "HWND", ChildrenCommand},
     {"child", 2, 2, "HWND ID", ChildCommand},
     {"find-child", 2, 3, "HWND CLASS [TEXT]", FindChildCommand},

@@ -150,6 +150,10 @@ std::optional<TWindowInfo> TDriver::Foreground() {
   return ToWindowInfo(fields);
 }
 
+THandle TDriver::Focus(THandle window) {
+  return static_cast<THandle>(Call({"focus", FormatHandle(window)}).at(0).Number("hwnd"));
+}
+
 std::string TDriver::Text(THandle window) { return Call({"text", FormatHandle(window)}).at(0).Text("text"); }
 
 std::vector<TWindowInfo> TDriver::Children(THandle window) {

@@ -65,6 +65,8 @@ class TDriver {
   bool Exists(THandle window);
   TWindowInfo Info(THandle window);
   std::optional<TWindowInfo> Foreground();
+  // The window that has the keyboard focus in the thread of this one (0: none).
+  THandle Focus(THandle window);
   std::string Text(THandle window);
   std::vector<TWindowInfo> Children(THandle window);
   TWindowInfo Child(THandle window, long long id);

@@ -1,7 +1,8 @@
 // Enter and Escape in a form press its default and cancel buttons, as in a dialog; the
-// focused control's own key event comes first.
+// focused control's own key event comes first; Tab goes by the tab order.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
+#include "toolkit/RadioButton.h"
 
 namespace {
 class DialogKeysTest : public ::testing::Test {
@@ -113,4 +115,46 @@ TEST(TabOrderTest, TabGoesThroughTheControlsByTheirTabOrder) {
   form.Show();
   EXPECT_EQ(tabOrder(5), (std::vector<HWND>{first->Handle(), second->Handle(), third->Handle(),
                                             last->Handle(), loose->Handle()}));
+}
+
+// Radio buttons that are tab stops of their own, with labels between them: Tab reaches each,
+// checked or not, and the one that gets the focus becomes the checked one.
+TEST(TabOrderTest, RadioButtonsThatAreTabStopsAreEachReachedAndTheFocusChecksThem) {
+  Application().Initialize();
+  TForm96 form(ClientArgs(300, 300));
+  std::vector<std::unique_ptr<TRadioButton>> radios;
+  std::vector<std::unique_ptr<TLabel>> labels;
+  for (int i = 0; i < 3; ++i) {
+    TRadioButtonArgs radio;
+    radio.Top = 80 * i, radio.Width = 200, radio.Height = 36;
+    radio.Checked = i == 0;
+    radio.TabStop = true;
+    radios.push_back(std::make_unique<TRadioButton>(&form, radio));
+    TLabelArgs label;
+    label.Top = 80 * i + 40, label.Width = 200, label.Height = 30;
+    label.Text = "-";
+    labels.push_back(std::make_unique<TLabel>(&form, label));
+  }
+  TButtonArgs ok;
+  ok.Top = 250, ok.Width = 120, ok.Height = 35;
+  TButton button(&form, ok);
+  form.Show();
+  PumpMessages();
+  auto checked = [&] {
+    std::vector<bool> states;
+    for (auto& radio : radios) states.push_back(radio->Checked());
+    return states;
+  };
+
+  radios[1]->SetFocus();
+  EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
+  std::vector<HWND> order{GetNextDlgTabItem(form.Handle(), button.Handle(), FALSE)};
+  for (int i = 0; i < 3; ++i) order.push_back(GetNextDlgTabItem(form.Handle(), order.back(), FALSE));
+  EXPECT_EQ(order, (std::vector<HWND>{radios[0]->Handle(), radios[1]->Handle(), radios[2]->Handle(),
+                                      button.Handle()}));
+  EXPECT_EQ(GetNextDlgTabItem(form.Handle(), radios[0]->Handle(), TRUE), button.Handle()) << "Shift+Tab";
+
+  radios[2]->SetFocus();
+  EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
+  form.Hide();
 }

@@ -30,6 +30,7 @@ void TfmColorPicker::RefreshColorCodes() {
   lbDraw->Invalidate();
   if (Visible()) edCurrentColor->SetFocus();
   lbDraw->Invalidate();
+  LiveCodeFormatChanged();
 }
 
 // A partial selection is copied as it is; otherwise the whole code, which stays selected.

@@ -89,6 +89,10 @@ class TfmColorPicker : public TForm {
   void pbZoomPaint(TCanvas& canvas);
   void acZoomUpExecute();
   void acZoomDownExecute();
+  void ShowSample();
+  void SampleAreaChanged();
+  void ZoomChanged();
+  void LiveCodeFormatChanged();
 
   // Capture, freeze, lock and cursor keys (ColorPickerCapture.cpp).
   void PostCaptureMessage();
@@ -263,6 +267,8 @@ class TfmColorPicker : public TForm {
   // What the swatch was last asked to show: a tick repaints it only when that changes.
   TColor FSwatchColor = 0;
   int FSwatchArea = -1;
+  // A tick has sampled: the labels show a sample instead of their layout captions.
+  bool FSampled = false;
 };
 
 extern TfmColorPicker* fmColorPicker;

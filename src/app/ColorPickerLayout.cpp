@@ -106,16 +106,18 @@ void TfmColorPicker::CreateActions() {
       option("acShowCss", "Show CSS Code", "Options", 0, always, [this](TAction&) { RefreshColorCodes(); }));
   acHotkeys =
       AddAction(command("acHotkeys", "Hotkeys", "Options", always, [this](TAction&) { acHotkeysExecute(); }));
-  acZoom3x = AddAction(option("acZoom3x", "3x", "Options", kGroupZoom, always, {}, kFixed));
-  acZoom9x = AddAction(option("acZoom9x", "9x", "Options", kGroupZoom, always, {}, kFixed));
-  acZoom15x = AddAction(option("acZoom15x", "15x", "Options", kGroupZoom, always, {}, kFixed));
-  acZoomDisable = AddAction(option("acZoomDisable", "Disable", "Options", kGroupZoom, always));
-  acColorPickingArea1Px =
-      AddAction(option("acColorPickingArea1Px", "1 Pixel (Precise)", "Options", kGroupArea, always));
+  auto zoomChange = [this](TAction&) { ZoomChanged(); };
+  acZoom3x = AddAction(option("acZoom3x", "3x", "Options", kGroupZoom, always, zoomChange, kFixed));
+  acZoom9x = AddAction(option("acZoom9x", "9x", "Options", kGroupZoom, always, zoomChange, kFixed));
+  acZoom15x = AddAction(option("acZoom15x", "15x", "Options", kGroupZoom, always, zoomChange, kFixed));
+  acZoomDisable = AddAction(option("acZoomDisable", "Disable", "Options", kGroupZoom, always, zoomChange));
+  auto areaChange = [this](TAction&) { SampleAreaChanged(); };
+  acColorPickingArea1Px = AddAction(
+      option("acColorPickingArea1Px", "1 Pixel (Precise)", "Options", kGroupArea, always, areaChange));
   acColorPickingArea3Px =
-      AddAction(option("acColorPickingArea3Px", "3 by 3 Average", "Options", kGroupArea, always));
+      AddAction(option("acColorPickingArea3Px", "3 by 3 Average", "Options", kGroupArea, always, areaChange));
   acColorPickingArea5Px =
-      AddAction(option("acColorPickingArea5Px", "5 by 5 Average", "Options", kGroupArea, always));
+      AddAction(option("acColorPickingArea5Px", "5 by 5 Average", "Options", kGroupArea, always, areaChange));
   acStayOnTop = AddAction(
       option("acStayOnTop", "Stay on Top", "Options", 0, always, [this](TAction&) { ApplyStayOnTop(); }));
   acLanguage = AddAction(command(
@@ -141,11 +143,12 @@ void TfmColorPicker::CreateActions() {
 
   acAutoCopy = AddAction(option("acAutoCopy", "Auto Copy", "", 0, always));
   acColorPickingArea7Px =
-      AddAction(option("acColorPickingArea7Px", "7 by 7 Average", "Options", kGroupArea, always));
+      AddAction(option("acColorPickingArea7Px", "7 by 7 Average", "Options", kGroupArea, always, areaChange));
   acLowercaseCode =
       AddAction(option("acLowercaseCode", "Lowercase Code", "Options", 0, always, [this](TAction&) {
         // The list rows take the letter case when drawn again.
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        LiveCodeFormatChanged();
       }));
   acAutoSave = AddAction(option("acAutoSave", "Auto Save", "History", 0, always));
   auto separatorChange = [this](TAction&) { RefreshColorCodes(); };

@@ -17,6 +17,12 @@ void TfmColorPicker::TimerTimer() {
   // A locked point samples on every tick, so it follows what is drawn under it.
   if (!FPointLocked && p == FSamplePoint) return;
   FSamplePoint = p;
+  ShowSample();
+}
+
+// The sample at the sampling point, in the swatch, the labels and the lens.
+void TfmColorPicker::ShowSample() {
+  FSampled = true;
   FCurrentColor = SampleColor();
   // The labels skip a text they already show; the lens follows the point, so it always draws.
   if (FCurrentColor != FSwatchColor || SampleArea() != FSwatchArea) {
@@ -29,6 +35,24 @@ void TfmColorPicker::TimerTimer() {
   lbPosition->SetText(position);
   lbColor->SetText(ColorToCode(FCurrentColor, false));
   pbZoom->Invalidate();
+}
+
+// A choice in the menu shows at once: with the pointer still no tick would show it, and the
+// menu closed over the swatch and the lens puts back their picture from before it opened.
+void TfmColorPicker::SampleAreaChanged() {
+  if (FSampled && !Minimized()) {
+    ShowSample();
+    return;
+  }
+  pbColor->Invalidate();
+  pbZoom->Invalidate();
+}
+
+void TfmColorPicker::ZoomChanged() { pbZoom->Invalidate(); }
+
+// The live code label never shows the CSS form; the notation, separator and letter case count.
+void TfmColorPicker::LiveCodeFormatChanged() {
+  if (FSampled) lbColor->SetText(ColorToCode(FCurrentColor, false));
 }
 
 // The first checked sample area in the order 1, 3, 5, 7; 0 when none is.

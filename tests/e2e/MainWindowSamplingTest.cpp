@@ -1,5 +1,6 @@
 // The window following the mouse: swatch colour, position and code labels, averages, the
-// zoom lens at the screen's edges.
+// zoom lens at the screen's edges, and what a menu choice changes in them.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,114 @@ INSTANTIATE_TEST_SUITE_P(
                       TZoomCase{"DownFrom15xGoesTo9x", 3, {"Next"}, 2, "9x"},
                       TZoomCase{"DownStaysAt3x", 1, {"Next", "Next"}, 1, "3x"},
                       TZoomCase{"DisabledLensStaysDisabled", 0, {"Prior", "Next"}, 0, "Disable"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// What a paint box of the main window shows inside its 1-pixel frame.
+struct TPaintBoxPixels {
+  int Black = 0, LensFrame = 0, CrossHair = 0;
+};
+
+struct TMenuChoiceCase {
+  const char* Name;
+  const char* Settings;
+  std::vector<std::string> Keys;  // in the Options menu, opened from the menu bar by F10
+  std::vector<int> Menu;          // the (sub)menu of the entry chosen, which is checked then
+  const char* Chosen;
+  const char* CodeBefore;  // the live code label before the choice, and after it
+  const char* Code;
+  std::function<bool(const TPaintBoxPixels& swatch, const TPaintBoxPixels& lens)> Shown;
+};
+
+void PrintTo(const TMenuChoiceCase& c, std::ostream* out) { *out << c.Name; }
+
+class MainWindowMenuChoiceTest : public TMainWindowTest,
+                                 public ::testing::WithParamInterface<TMenuChoiceCase> {
+ protected:
+  TPaintBoxPixels Inside(const TScreenshot& screen, const char* name) {
+    const TWindowInfo box = FDriver.Info(Control(name));
+    TPaintBoxPixels count;
+    for (int y = box.ClientY + 1; y < box.ClientY + box.ClientH - 1; ++y) {
+      for (int x = box.ClientX + 1; x < box.ClientX + box.ClientW - 1; ++x) {
+        const TRgb pixel = screen.Pixel(x, y);
+        count.Black += pixel == TRgb{0, 0, 0};
+        count.LensFrame += pixel == TRgb{0xC0, 0xC0, 0xC0};
+        count.CrossHair += pixel == TRgb{0xFF, 0, 0};
+      }
+    }
+    return count;
+  }
+};
+
+// A choice in the menu shows at once, with the pointer still: the menu that was open over the
+// swatch and the lens does not leave the picture of before them.
+TEST_P(MainWindowMenuChoiceTest, ShowsAtOnceWithThePointerStill) {
+  FTintwell.Place("Tintwell.ini", Settings(GetParam().Settings));
+  Start();
+  Desktop::SetRootColour("#ABCDEF");
+  MoveMouseAndWaitPosition(30, 30);
+  ASSERT_TRUE(WaitText("lbColor", GetParam().CodeBefore));
+  FocusMain();
+  Desktop::Key("F10");
+  for (const std::string& key : GetParam().Keys) Desktop::Key(key);
+
+  EXPECT_TRUE(WaitText("lbColor", GetParam().Code));
+  TPaintBoxPixels swatch, lens;
+  EXPECT_TRUE(WaitUntil([&] {
+    const TScreenshot screen = TScreenshot::Take();
+    swatch = Inside(screen, "pbColor");
+    lens = Inside(screen, "pbZoom");
+    return GetParam().Shown(swatch, lens);
+  })) << "swatch: "
+      << swatch.Black << " black; lens: " << lens.LensFrame << " frame, " << lens.CrossHair << " cross-hair";
+  EXPECT_EQ(ControlText("lbPosition"), "[30, 30]");
+  bool chosen = false;
+  for (const TMenuItem& item : FDriver.Menu(FMain.Hwnd, GetParam().Menu))
+    chosen = chosen || (item.Caption.rfind(GetParam().Chosen, 0) == 0 && item.Checked);
+  EXPECT_TRUE(chosen) << "the keys did not choose " << GetParam().Chosen;
+}
+
+bool AreaShown(const TPaintBoxPixels& swatch, const TPaintBoxPixels& lens) {
+  return swatch.Black > 0 && lens.LensFrame > 0;  // the swatch's label, the lens's averaging frame
+}
+bool LensEmpty(const TPaintBoxPixels&, const TPaintBoxPixels& lens) { return lens.CrossHair == 0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, MainWindowMenuChoiceTest,
+    ::testing::Values(TMenuChoiceCase{"SampleArea3By3",
+                                      "PickingArea=0\r\nZoomState=1\r\n",
+                                      {"Down", "Down", "Right", "Down", "Return"},
+                                      {kBarOptions, kOptionsSampleArea},
+                                      "3 by 3 Average",
+                                      "ABCDEF",
+                                      "ABCDEF",
+                                      AreaShown},
+                      TMenuChoiceCase{"ZoomDisable",
+                                      "PickingArea=0\r\nZoomState=1\r\n",
+                                      {"Down", "Right", "Down", "Down", "Down", "Return"},
+                                      {kBarOptions, kOptionsZoom},
+                                      "Disable",
+                                      "ABCDEF",
+                                      "ABCDEF",
+                                      LensEmpty},
+                      // The live code label takes the letter case; the swatch and lens stay.
+                      TMenuChoiceCase{"LowercaseCode",
+                                      "PickingArea=1\r\nZoomState=1\r\n",
+                                      {"Down", "Down", "Down", "Down", "Down", "Down", "Return"},
+                                      {kBarOptions},
+                                      "Lowercase Code",
+                                      "ABCDEF",
+                                      "abcdef",
+                                      AreaShown},
+                      // The separator too, as the notation; the live label never shows the CSS form.
+                      TMenuChoiceCase{"Separator",
+                                      "PickingArea=1\r\nZoomState=1\r\nColorChart=1\r\n",
+                                      {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                       "Right", "Down", "Down", "Return"},
+                                      {kBarOptions, kOptionsSeparator},
+                                      "Semicolon",
+                                      "171, 205, 239",
+                                      "171; 205; 239",
+                                      AreaShown}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Where on one axis a test puts the pattern and the pointer: at the near edge (left or top),

@@ -41,6 +41,14 @@ class CommandsHotkeysTest : public TCommandsTest {
     });
   }
 
+  // With the option focused and checked, a combination pressed is shown under it.
+  void RecordOn(const TWindowInfo& dialog, const char* radio, const std::string& keys, const char* label,
+                const std::string& shown) {
+    ASSERT_TRUE(WaitFocusedAndChecked(dialog, radio));
+    Desktop::Key(keys);
+    EXPECT_TRUE(WaitLabel(dialog, label, shown));
+  }
+
   // Alt pressed and released without a key that the window sees (the hotkey took it) opens
   // the menu bar for the keyboard; Escape leaves it.
   void LeaveMenuMode() { Desktop::Key("Escape"); }
@@ -112,27 +120,16 @@ TEST_F(CommandsHotkeysTest, WhileTheEditorIsOpenTheHotkeysAreFreeAndCancelKeepsT
 TEST_F(CommandsHotkeysTest, AllThreeHotkeysAreSetByTheKeyboardAlone) {
   StartWith("");
   const TWindowInfo dialog = OpenHotkeys();
-  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbColorCapture"));
-  Desktop::Key("alt+q");
-  EXPECT_TRUE(WaitLabel(dialog, "lbColorCaptureKeys", "Alt+Q"));
-
+  RecordOn(dialog, "rbColorCapture", "alt+q", "lbColorCaptureKeys", "Alt+Q");
   Desktop::Key("Tab");
-  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbScreenFreeze"));
-  Desktop::Key("ctrl+shift+F5");
-  EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "Shift+Ctrl+F5"));
-
+  RecordOn(dialog, "rbScreenFreeze", "ctrl+shift+F5", "lbScreenFreezeKeys", "Shift+Ctrl+F5");
   Desktop::Key("Tab");
-  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbTargetLock"));
-  Desktop::Key("Down");
-  EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Down"));
+  RecordOn(dialog, "rbTargetLock", "Down", "lbTargetLockKeys", "Down");
   EXPECT_TRUE(WaitFocusedAndChecked(dialog, "rbTargetLock")) << "the arrow moved the focus";
   Desktop::Key("ctrl+F6");
   EXPECT_TRUE(WaitLabel(dialog, "lbTargetLockKeys", "Ctrl+F6"));
-
   Desktop::Key("shift+Tab");
-  ASSERT_TRUE(WaitFocusedAndChecked(dialog, "rbScreenFreeze"));
-  Desktop::Key("F7");
-  EXPECT_TRUE(WaitLabel(dialog, "lbScreenFreezeKeys", "F7"));
+  RecordOn(dialog, "rbScreenFreeze", "F7", "lbScreenFreezeKeys", "F7");
   EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbTargetLockKeys")), "Ctrl+F6");
   EXPECT_EQ(FDriver.Text(ChildOf(dialog.Hwnd, "lbColorCaptureKeys")), "Alt+Q");
 

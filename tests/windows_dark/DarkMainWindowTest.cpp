@@ -124,6 +124,22 @@ TEditPixels CountEditPixels(HWND edit) {
   return count;
 }
 
+enum TEditText { kText, kPlaceholder };
+
+// Waits until the edit box shows on the window colour its text in white, or its placeholder
+// in grey with nothing white.
+::testing::AssertionResult ShowsOnTheWindowColour(HWND edit, TEditText what) {
+  TEditPixels pixels;
+  auto shown = [&] {
+    pixels = CountEditPixels(edit);
+    const int text = what == kText ? pixels.White : pixels.Other;
+    return text > 0 && pixels.Background > text && (what == kText || pixels.White == 0);
+  };
+  if (WaitFor(shown, 10000)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "background " << pixels.Background << ", white " << pixels.White << ", other " << pixels.Other;
+}
+
 // The main window made once for the process while dark applications are asked for, and the
 // dark-mode calls its creation made; the environment closes it when the tests end.
 struct TDarkMainWindow {
@@ -208,25 +224,10 @@ TEST(DarkMainWindowTest, TheCodeBoxIsDarkWithItsPlaceholderAndItsText) {
   ASSERT_FALSE(code->TextHint().empty());
   form->FindControlById(ControlIdFromName("lbDraw"))->SetFocus();
   HWND edit = code->Handle();
-  TEditPixels placeholder;
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        placeholder = CountEditPixels(edit);
-        return placeholder.Other > 0 && placeholder.Background > placeholder.Other;
-      },
-      10000))
-      << "placeholder not drawn on the window colour";
-  EXPECT_EQ(placeholder.White, 0) << "a light box or white placeholder";
+  EXPECT_TRUE(ShowsOnTheWindowColour(edit, kPlaceholder));
 
   code->SetText("FF8000");
-  TEditPixels text;
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        text = CountEditPixels(edit);
-        return text.White > 0 && text.Background > text.White;
-      },
-      10000))
-      << "background " << text.Background << ", white " << text.White << ", other " << text.Other;
+  EXPECT_TRUE(ShowsOnTheWindowColour(edit, kText));
 }
 
 // The size box of a text sample made after dark mode: its edit part (the combo box's own
@@ -240,13 +241,6 @@ TEST(DarkMainWindowTest, TheTextSampleSizeBoxEditsDark) {
   sample->Show();
   HWND edit = FindWindowExW(sample->cmbFontSize->Handle(), nullptr, L"Edit", nullptr);
   ASSERT_NE(edit, nullptr);
-  TEditPixels pixels;
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        pixels = CountEditPixels(edit);
-        return pixels.White > 0 && pixels.Background > pixels.White;
-      },
-      10000))
-      << "background " << pixels.Background << ", white " << pixels.White << ", other " << pixels.Other;
+  EXPECT_TRUE(ShowsOnTheWindowColour(edit, kText));
   sample->Close();
 }

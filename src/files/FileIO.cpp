@@ -2,16 +2,20 @@
 #include "files/FileIO.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 #include "files/ColorListError.h"
 #include "files/FileSystem.h"
 
 namespace {
 
+// A marker and a fixed number of digits, which names a user gives files do not have: the
+// start-up clean-up removes only names of exactly this form.
+constexpr std::string_view kTemporaryMarker = ".~tw";
+constexpr std::size_t kTemporaryDigits = 16;
 constexpr std::string_view kTemporaryEnding = ".tmp";
-// Ten of the clock and up to eight of the counter.
-constexpr std::size_t kMaxTemporaryDigits = 18;
 
 [[noreturn]] void RaiseError(std::string_view what, const std::string& path, const std::string& reason) {
   throw EColorListError(std::string(what) + " file \"" + path + "\": " + reason);
@@ -22,6 +26,26 @@ constexpr std::size_t kMaxTemporaryDigits = 18;
 }
 
 bool IsLowerHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Numbers that neither a write a moment earlier nor another run repeats: a seed from the
+// system's randomness and the clocks, stepped through a mixing function.
+std::uint64_t NextTemporaryNumber() {
+  static std::uint64_t state = [] {
+    auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    seed ^= static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) << 1;
+    try {
+      std::random_device device;
+      seed ^= (static_cast<std::uint64_t>(device()) << 32) | device();
+    } catch (...) {
+      // The clocks alone still differ between runs.
+    }
+    return seed;
+  }();
+  std::uint64_t z = state += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
 
 }  // namespace
 
@@ -52,42 +76,43 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
   }
 }
 
+std::string TemporaryPathOf(const std::string& target) {
+  char digits[kTemporaryDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(NextTemporaryNumber()));
+  std::string path = target;
+  path += kTemporaryMarker;
+  path += digits;
+  path += kTemporaryEnding;
+  return path;
+}
+
 std::string UnusedTemporaryPath(const std::string& target) {
-  static unsigned counter = 0;
-  const auto ticks =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%llx%x", ticks & 0xFFFFFFFFFFull, ++counter);
-    std::string candidate = target + suffix;
-    candidate += kTemporaryEnding;
+    std::string candidate = TemporaryPathOf(target);
     if (!NameExists(candidate)) return candidate;
   }
   RaiseCreateError(target, "no unused temporary name");
 }
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view targetName) {
+  if (name.size() != targetName.size() + kTemporaryMarker.size() + kTemporaryDigits + kTemporaryEnding.size())
+    return false;
   if (!name.starts_with(targetName) || !name.ends_with(kTemporaryEnding)) return false;
-  const std::size_t digitsStart = targetName.size() + 1;
-  if (name.size() < digitsStart + kTemporaryEnding.size() || name[targetName.size()] != '.') return false;
-  const std::string_view digits =
-      name.substr(digitsStart, name.size() - digitsStart - kTemporaryEnding.size());
-  if (digits.empty() || digits.size() > kMaxTemporaryDigits) return false;
-  for (const char c : digits) {
+  name.remove_prefix(targetName.size());
+  if (!name.starts_with(kTemporaryMarker)) return false;
+  for (const char c : name.substr(kTemporaryMarker.size(), kTemporaryDigits)) {
     if (!IsLowerHexDigit(c)) return false;
   }
   return true;
 }
 
+// The target's own folder: a link named like the target is not followed, so a folder it
+// leads into is never cleaned.
 void RemoveLeftoverTemporaryFiles(const std::string& path) {
-  std::string target, reason;
-  if (!FinalPath(path, target, reason)) return;
-  const std::string targetName = FileNameOf(target);
-  const std::string folder = FolderOf(target);
+  const std::string targetName = FileNameOf(path);
+  const std::string folder = FolderOf(path);
   for (const std::string& name : FolderNames(folder)) {
-    if (!IsTemporaryNameOf(name, targetName)) continue;
-    const std::string item = JoinPath(folder, name);
-    if (IsPlainFile(item)) RemoveFile(item);
+    if (IsTemporaryNameOf(name, targetName)) RemoveOwnFile(JoinPath(folder, name));
   }
 }
 

@@ -14,13 +14,16 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Removes what writes of this file left behind when they were cut short (a kill, a power
-// cut): files beside its target named like the writer's temporary files, nothing else.
-// Failures are ignored.
+// cut): files in its folder whose names have exactly the form of the writer's temporary
+// files for it, nothing else. A link is neither followed nor removed. Failures are ignored.
 void RemoveLeftoverTemporaryFiles(const std::string& path);
-// A name beside target that nothing has yet, as a write of target uses for its temporary
-// file: target's name, a dot, hexadecimal digits and ".tmp".
+// A name beside target of the form the program gives its temporary files: target's name,
+// ".~tw", sixteen lower-case hexadecimal digits, ".tmp". Fresh digits each time; whether
+// the name is taken is not looked at.
+std::string TemporaryPathOf(const std::string& target);
+// Such a name that nothing has yet, for a write's temporary file.
 std::string UnusedTemporaryPath(const std::string& target);
-// Whether name is one that UnusedTemporaryPath gives for a target named targetName.
+// Whether name has that form for a target named targetName.
 bool IsTemporaryNameOf(std::string_view name, std::string_view targetName);
 
 struct TCalendarTime {

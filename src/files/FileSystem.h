@@ -13,8 +13,6 @@ enum class TFileKind { Missing, File, Folder, Other, Unknown };
 TFileKind FileKind(const std::string& path);
 // Whether anything carries the name itself: a link counts, even one that leads nowhere.
 bool NameExists(const std::string& path);
-// Whether the name itself is a file: neither a link nor a folder.
-bool IsPlainFile(const std::string& path);
 
 // The whole file. False with the reason when it cannot be opened (opened stays false) or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool& opened, std::string& reason);
@@ -33,6 +31,10 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created
 bool MoveOver(const std::string& from, const std::string& to, std::string& reason);
 // Removes a file; false when it could not.
 bool RemoveFile(const std::string& path);
+// Removes the name only when it is a file of its own: not a folder, not a link, nor (under
+// Wine, which shows a link as the file it leads to) a name that leads anywhere else. A
+// link's target is never touched. False when nothing was removed.
+bool RemoveOwnFile(const std::string& path);
 // The names in a folder (the current one when empty), without "." and ".."; none when it
 // cannot be read.
 std::vector<std::string> FolderNames(const std::string& folder);

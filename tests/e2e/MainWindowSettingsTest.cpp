@@ -1,5 +1,8 @@
 // The settings file and the stored list as a user meets them across starts.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -204,18 +207,48 @@ TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSa
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt/keep").value_or(""), "x");
 }
 
-TEST_F(MainWindowSettingsTest, LeftoverTemporaryFilesOfEarlierRunsAreRemovedAtStart) {
+TEST_F(MainWindowSettingsTest, OnlyTheProgramsOwnLeftoverTemporaryFilesAreRemovedAtStart) {
   FTintwell.Place("Tintwell.ini", Settings());
   FTintwell.Place("Tintwell.txt", "123456\r\n");
-  // What writes cut short by a kill leave behind, and names that only look alike.
-  FTintwell.Place("Tintwell.txt.1a2b3c4d5e1.tmp", std::string(100000, 'x'));
-  FTintwell.Place("Tintwell.ini.ff02.tmp", "[Main]\r\n");
-  FTintwell.Place("Tintwell.txt.backup.tmp", "mine");
-  FTintwell.Place("notes.txt.12.tmp", "mine");
+  // What writes leave when a kill cuts them short...
+  FTintwell.Place("Tintwell.txt.~tw1a2b3c4d5e6f7a8b.tmp", std::string(100000, 'x'));
+  FTintwell.Place("Tintwell.ini.~tw00000000000000ff.tmp", "[Main]\r\n");
+  // ...and names that only look alike: a user's files, and a link of the form that leads
+  // to a file in another folder. Under Wine a link looks like the file it leads to.
+  const std::vector<std::string> kept{"Tintwell.ini.0.tmp",    "Tintwell.ini.dead.tmp",
+                                      "Tintwell.txt.2024.tmp", "Tintwell.txt.cafe.tmp",
+                                      "notes.txt.12.tmp",      "Tintwell.txt.~tw0123456789ABCDEF.tmp"};
+  for (const std::string& name : kept) FTintwell.Place(name, "mine");
+  const std::filesystem::path elsewhere = FTintwell.Folder() + "-elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  std::ofstream(elsewhere / "mine.txt") << "mine";
+  std::filesystem::create_symlink(elsewhere / "mine.txt",
+                                  FTintwell.PathOf("Tintwell.txt.~tw00000000000000aa.tmp"));
   Start();
   ASSERT_TRUE(WaitListSize(1));
-  EXPECT_EQ(FTintwell.Files(), (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini", "Tintwell.txt",
-                                                         "Tintwell.txt.backup.tmp", "notes.txt.12.tmp"}));
+
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(),
+                  {"Tintwell.exe", "Tintwell.ini", "Tintwell.txt", "Tintwell.txt.~tw00000000000000aa.tmp"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FTintwell.Files(), expected);
+  std::ifstream target(elsewhere / "mine.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "mine")
+      << "the link's target was touched";
+  Close();
+}
+
+TEST_F(MainWindowSettingsTest, TheCleanUpDoesNotFollowALinkedStoredList) {
+  std::filesystem::create_directory(FTintwell.PathOf("kept"));
+  FTintwell.Place("kept/colours.txt", "123456\r\n");
+  FTintwell.Place("kept/colours.txt.~tw0123456789abcdef.tmp", "mine");
+  FTintwell.Place("kept/colours.txt.abc123.tmp", "mine");
+  FTintwell.Place("Tintwell.ini", Settings());
+  std::filesystem::create_symlink("kept/colours.txt", FTintwell.PathOf("Tintwell.txt"));
+  Start();
+  ASSERT_TRUE(WaitListSize(1));
+  EXPECT_TRUE(FTintwell.ReadFile("kept/colours.txt.~tw0123456789abcdef.tmp").has_value());
+  EXPECT_TRUE(FTintwell.ReadFile("kept/colours.txt.abc123.tmp").has_value());
   Close();
 }
 

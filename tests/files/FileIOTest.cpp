@@ -1,5 +1,5 @@
 // Whole-file writing: through symbolic links, failures that keep the old file and name
-// their reason, leftover temporary files, and a dated name beside a file.
+// their reason, the clean-up of leftover temporary files, and a dated name beside a file.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -93,50 +93,65 @@ TEST_F(FileIOTest, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"folder.txt", "full.txt", "loop-a.txt", "loop-b.txt"}));
 }
 
-TEST_F(FileIOTest, OnlyTheWritersOwnLeftoverTemporaryFilesAreRemoved) {
-  // Names the writer uses for its temporary files match the pattern.
-  for (int i = 0; i < 3; ++i) {
-    const fs::path temporary = UnusedTemporaryPath(Path("Tintwell.txt"));
-    EXPECT_EQ(temporary.parent_path(), FFolder);
-    EXPECT_TRUE(IsTemporaryNameOf(temporary.filename().string(), "Tintwell.txt")) << temporary;
+TEST_F(FileIOTest, OnlyTheProgramsOwnLeftoverTemporaryFilesAreRemoved) {
+  // The names the program gives its temporary files have the form, and no two are alike.
+  std::vector<std::string> removed;
+  for (const char* target : {"Tintwell.txt", "Tintwell.ini", "Tintwell.exe"}) {
+    const fs::path temporary = UnusedTemporaryPath(Path(target));
+    const fs::path fresh = TemporaryPathOf(Path(target).string());
+    EXPECT_NE(temporary, fresh);
+    for (const fs::path& name : {temporary, fresh}) {
+      EXPECT_EQ(name.parent_path(), FFolder);
+      EXPECT_TRUE(IsTemporaryNameOf(name.filename().string(), target)) << name;
+      removed.push_back(name.filename().string());
+    }
   }
-
-  const char* removed[] = {"Tintwell.txt.1a2b3c4d5e1.tmp", "Tintwell.txt.0.tmp", "Tintwell.ini.ff01.tmp"};
+  // Names a user may give files, some of the old, wider form: they stay.
   const char* kept[] = {
       "Tintwell.txt",
       "Tintwell.ini",
-      "Tintwell.txt.tmp",
-      "Tintwell.txt..tmp",
-      "Tintwell.txt.xyz.tmp",
-      "Tintwell.txt.1A.tmp",
-      "Tintwell.txt.12.tmp.bak",
-      "Tintwell.txt.12.TMP",
-      "Tintwell.txt12.tmp",
-      "Other.txt.12.tmp",
-      "Tintwell.txt.1234567890123456789.tmp",
+      "Tintwell.txt.cafe.tmp",
+      "Tintwell.ini.0.tmp",
+      "Tintwell.txt.2024.tmp",
+      "Tintwell.ini.dead.tmp",
+      "Tintwell.txt.1a2b3c4d5e1.tmp",
+      "Tintwell.txt.~tw0123456789abcde.tmp",    // a digit short
+      "Tintwell.txt.~tw0123456789abcdef0.tmp",  // a digit more
+      "Tintwell.txt.~tw0123456789ABCDEF.tmp",
+      "Tintwell.txt.~tw0123456789abcdeg.tmp",
+      "Tintwell.txt.tw0123456789abcdef.tmp",
+      "Tintwell.txt~tw0123456789abcdef.tmp",
+      "Tintwell.txt.~tw0123456789abcdef.TMP",
+      "Tintwell.txt.~tw0123456789abcdef.tmp.bak",
+      "Other.txt.~tw0123456789abcdef.tmp",
   };
-  for (const char* name : removed) WriteBytes(Path(name), "x");
+  for (const std::string& name : removed) WriteBytes(Path(name), "x");
   for (const char* name : kept) WriteBytes(Path(name), "x");
-  fs::create_directory(Path("Tintwell.txt.99.tmp"));
-  fs::create_symlink("Tintwell.txt", Path("Tintwell.txt.98.tmp"));
+  // Of the form but no files of the program's: a folder, and a link to a file elsewhere.
+  fs::create_directory(Path("Tintwell.txt.~tw00000000000000aa.tmp"));
+  fs::create_directory(Path("elsewhere"));
+  WriteBytes(Path("elsewhere") / "mine.txt", "mine");
+  fs::create_symlink(fs::path("elsewhere") / "mine.txt", Path("Tintwell.ini.~tw00000000000000bb.tmp"));
 
-  RemoveLeftoverTemporaryFiles(Path("Tintwell.txt"));
-  RemoveLeftoverTemporaryFiles(Path("Tintwell.ini"));
+  for (const char* target : {"Tintwell.txt", "Tintwell.ini", "Tintwell.exe"})
+    RemoveLeftoverTemporaryFiles(Path(target));
 
   std::vector<std::string> expected(std::begin(kept), std::end(kept));
-  expected.insert(expected.end(), {"Tintwell.txt.98.tmp", "Tintwell.txt.99.tmp"});
+  expected.insert(expected.end(), {"Tintwell.txt.~tw00000000000000aa.tmp", "elsewhere",
+                                   "Tintwell.ini.~tw00000000000000bb.tmp"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FolderNames(), expected);
+  EXPECT_EQ(ReadBytes(Path("elsewhere") / "mine.txt"), "mine");
 }
 
-TEST_F(FileIOTest, LeftoversBesideALinksTargetAreRemovedThere) {
+TEST_F(FileIOTest, TheCleanUpDoesNotFollowALinkedTarget) {
   fs::create_directory(Path("real"));
   WriteBytes(Path("real") / "list.txt", "x");
-  WriteBytes(Path("real") / "list.txt.abc.tmp", "x");
-  fs::create_symlink(fs::path("real") / "list.txt", Path("link.txt"));
-  RemoveLeftoverTemporaryFiles(Path("link.txt"));
-  EXPECT_TRUE(fs::exists(Path("real") / "list.txt"));
-  EXPECT_FALSE(fs::exists(Path("real") / "list.txt.abc.tmp"));
+  const char* inReal[] = {"list.txt", "list.txt.~tw0123456789abcdef.tmp", "list.txt.abc123.tmp"};
+  for (const char* name : inReal) WriteBytes(Path("real") / name, "x");
+  fs::create_symlink(fs::path("real") / "list.txt", Path("Tintwell.txt"));
+  RemoveLeftoverTemporaryFiles(Path("Tintwell.txt"));
+  for (const char* name : inReal) EXPECT_TRUE(fs::exists(Path("real") / name)) << name;
 }
 
 TEST_F(FileIOTest, ADatedNameBesideTheFileNeverClashes) {

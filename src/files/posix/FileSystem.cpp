@@ -66,11 +66,6 @@ bool NameExists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-bool IsPlainFile(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool& opened, std::string& reason) {
   opened = false;
   bytes.clear();
@@ -188,6 +183,12 @@ bool MoveOver(const std::string& from, const std::string& to, std::string& reaso
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+// unlink removes a link itself, never its target; lstat keeps links from being removed at all.
+bool RemoveOwnFile(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0;
+}
 
 std::vector<std::string> FolderNames(const std::string& folder) {
   std::vector<std::string> names;

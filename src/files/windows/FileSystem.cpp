@@ -72,6 +72,22 @@ std::wstring WithoutLongPrefix(std::wstring path) {
   return path;
 }
 
+// Where the handle's file is, as the system names it once links are followed ("\\?\C:\...");
+// empty when it does not say.
+std::wstring FinalPathOf(HANDLE file) {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      return name;
+    }
+    name.resize(length);  // the size it needs, the final zero included
+  }
+}
+
 // ReadFile and WriteFile take at most a DWORD's worth at a time.
 constexpr std::size_t kMaxTransfer = 1u << 30;
 
@@ -107,12 +123,6 @@ TFileKind FileKind(const std::string& path) {
 
 bool NameExists(const std::string& path) {
   return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool IsPlainFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool& opened, std::string& reason) {
@@ -156,18 +166,9 @@ bool FinalPath(const std::string& path, std::string& target, std::string& /*reas
   const THandle file(OpenToLookAt(Wide(path)));
   // Nothing there yet (or a link that leads nowhere): the write makes the name itself.
   if (!file.Valid()) return true;
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetFinalPathNameByHandleW(file.Get(), name.data(), static_cast<DWORD>(name.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return true;
-    if (length < name.size()) {
-      name.resize(length);
-      target = Utf8(WithoutLongPrefix(std::move(name)));
-      return true;
-    }
-    name.resize(length);  // the size it needs, the final zero included
-  }
+  const std::wstring name = FinalPathOf(file.Get());
+  if (!name.empty()) target = Utf8(WithoutLongPrefix(name));
+  return true;
 }
 
 bool MayReplace(const std::string& path, std::string& reason) {
@@ -225,6 +226,32 @@ bool MoveOver(const std::string& from, const std::string& to, std::string& reaso
 }
 
 bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
+
+// Wine opens a Unix link as the file it leads to, marks it as no reparse point and lets
+// DeleteFileW remove that file; what tells a link there is that the opened file lives
+// elsewhere than the name. The file is removed through the handle that was looked at.
+bool RemoveOwnFile(const std::string& path) {
+  const THandle file(CreateFileW(Wide(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file.Valid()) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file.Get(), &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+    return false;
+  const std::string folder = FolderOf(path);
+  const THandle folderHandle(OpenToLookAt(Wide(folder.empty() ? "." : folder)));
+  if (!folderHandle.Valid()) return false;
+  std::wstring expected = FinalPathOf(folderHandle.Get());
+  const std::wstring actual = FinalPathOf(file.Get());
+  if (expected.empty() || actual.empty()) return false;
+  if (expected.back() != L'\\') expected += L'\\';
+  expected += Wide(FileNameOf(path));
+  if (actual != expected) return false;
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  return SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
 
 std::vector<std::string> FolderNames(const std::string& folder) {
   std::vector<std::string> names;

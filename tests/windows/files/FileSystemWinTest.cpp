@@ -1,5 +1,5 @@
 // The file operations on Windows: UTF-16 names, folders that count as no file, both kinds
-// of separator, and the names a folder lists.
+// of separator, the names a folder lists, and removing only files of their own.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -34,10 +34,24 @@ TEST_F(FileSystemWinTest, KindsOfNames) {
   EXPECT_EQ(FileKind(Utf8(L"sub")), TFileKind::Folder);
   EXPECT_EQ(FileKind(Utf8(L"none.txt")), TFileKind::Missing);
   EXPECT_EQ(FileKind(Utf8(L"none\\inside.txt")), TFileKind::Missing);
-  EXPECT_TRUE(IsPlainFile(Utf8(L"caf\u00E9.txt")));
-  EXPECT_FALSE(IsPlainFile(Utf8(L"sub")));
   EXPECT_TRUE(NameExists(Utf8(L"sub")));
   EXPECT_FALSE(NameExists(Utf8(L"none.txt")));
+}
+
+TEST_F(FileSystemWinTest, OnlyAFileOfItsOwnIsRemoved) {
+  EXPECT_FALSE(RemoveOwnFile(Utf8(L"sub")));
+  EXPECT_FALSE(RemoveOwnFile(Utf8(L"none.txt")));
+  EXPECT_EQ(FileKind(Utf8(L"sub")), TFileKind::Folder);
+  // Through either separator, and with the folder given as a relative path.
+  EXPECT_TRUE(RemoveOwnFile(Narrow(FFolder.wstring()) + "/caf\xC3\xA9.txt"));
+  EXPECT_EQ(FileKind(Utf8(L"caf\u00E9.txt")), TFileKind::Missing);
+  std::ofstream(FFolder / L"sub" / L"x.tmp", std::ios::binary) << "x";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(FFolder / L"sub");
+  const bool removed = RemoveOwnFile("x.tmp");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(FileKind(Utf8(L"sub\\x.tmp")), TFileKind::Missing);
 }
 
 TEST_F(FileSystemWinTest, ReadsWritesAndListsThroughNonAsciiNames) {

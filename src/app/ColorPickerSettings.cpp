@@ -28,6 +28,8 @@ std::string SavedBesideText(const std::string& stored, const std::string& beside
 
 void TfmColorPicker::LoadSettings() {
   FSettingsLoaded = false;
+  // The folder test names its file after the executable.
+  RemoveLeftoverTemporaryFiles(ExecutablePath());
   RemoveLeftoverTemporaryFiles(SettingsPath(ExecutablePath()));
   RemoveLeftoverTemporaryFiles(StoredListPath(ExecutablePath()));
   const TSettingsLoad load = LoadSettingsFile(SettingsPath(ExecutablePath()));

@@ -210,9 +210,10 @@ TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSa
 TEST_F(MainWindowSettingsTest, OnlyTheProgramsOwnLeftoverTemporaryFilesAreRemovedAtStart) {
   FTintwell.Place("Tintwell.ini", Settings());
   FTintwell.Place("Tintwell.txt", "123456\r\n");
-  // What writes leave when a kill cuts them short...
+  // What writes and the folder test leave when a kill cuts them short...
   FTintwell.Place("Tintwell.txt.~tw1a2b3c4d5e6f7a8b.tmp", std::string(100000, 'x'));
   FTintwell.Place("Tintwell.ini.~tw00000000000000ff.tmp", "[Main]\r\n");
+  FTintwell.Place("Tintwell.exe.~tw0123456789abcdef.tmp", "");
   // ...and names that only look alike: a user's files, and a link of the form that leads
   // to a file in another folder. Under Wine a link looks like the file it leads to.
   const std::vector<std::string> kept{"Tintwell.ini.0.tmp",    "Tintwell.ini.dead.tmp",

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/FileIO.h"
 #include "files/FileSystem.h"
 #include "platform/RegistryError.h"
 #include "platform/windows/SystemError.h"
@@ -125,15 +126,24 @@ bool TPlatformOSUtil::GetDiskSpace(const std::string& path, std::uint64_t& freeB
   return true;
 }
 
+// The test file takes the form of the program's own temporary files, named after the
+// executable: should the program be killed before the file is deleted, the clean-up at the
+// next start removes it.
 bool TPlatformOSUtil::IsDirectoryWritable(const std::string& dir) {
-  const std::wstring prefix = Widen(FileNameOf(ExecutablePath()));
-  wchar_t created[MAX_PATH + 1] = {};
-  // Unique number 0: the system makes an empty file with a name of its own.
-  if (GetTempFileNameW(Widen(dir).c_str(), prefix.c_str(), 0, created) == 0) return false;
-  // Wine answers with a name even when it could not create the file.
-  if (GetFileAttributesW(created) == INVALID_FILE_ATTRIBUTES) return false;
-  if (!DeleteFileW(created)) RaiseOSError(GetLastError());
-  return true;
+  const std::string target = JoinPath(dir, FileNameOf(ExecutablePath()));
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::wstring name = Widen(TemporaryPathOf(target));
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return false;
+    }
+    CloseHandle(file);
+    if (!DeleteFileW(name.c_str())) RaiseOSError(GetLastError());
+    return true;
+  }
+  return false;
 }
 
 std::string TPlatformOSUtil::ExpandEnvironmentVars(const std::string& s) {

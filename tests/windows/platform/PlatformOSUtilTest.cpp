@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "platform/RegistryError.h"
 #include "platform/windows/PlatformOSUtil.h"
 #include "toolkit/WinString.h"
@@ -141,10 +143,65 @@ class WinOSUtilFolder : public ::testing::Test {
   TPlatformOSUtil FUtil;
 };
 
+// The names of the files made in a folder from the start of the watch, as the system
+// reports them.
+class TFolderWatch {
+ public:
+  explicit TFolderWatch(const std::wstring& dir)
+      : FDir(CreateFileW(dir.c_str(), FILE_LIST_DIRECTORY,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)) {
+    FOverlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    Ask();
+  }
+  ~TFolderWatch() {
+    CancelIo(FDir);
+    CloseHandle(FDir);
+    CloseHandle(FOverlapped.hEvent);
+  }
+  // Waits until count files have been made and deleted again; the names made.
+  std::vector<std::wstring> WaitMadeAndDeleted(std::size_t count) {
+    while (FDeleted < count && WaitForSingleObject(FOverlapped.hEvent, 5000) == WAIT_OBJECT_0) {
+      DWORD size = 0;
+      if (!GetOverlappedResult(FDir, &FOverlapped, &size, FALSE) || size == 0) break;
+      for (const char* at = FBuffer;;) {
+        const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
+        const std::wstring name(change->FileName, change->FileNameLength / sizeof(wchar_t));
+        if (change->Action == FILE_ACTION_ADDED) FMade.push_back(name);
+        if (change->Action == FILE_ACTION_REMOVED) ++FDeleted;
+        if (change->NextEntryOffset == 0) break;
+        at += change->NextEntryOffset;
+      }
+      Ask();
+    }
+    return FMade;
+  }
+
+ private:
+  void Ask() {
+    ResetEvent(FOverlapped.hEvent);
+    ReadDirectoryChangesW(FDir, FBuffer, sizeof FBuffer, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME, nullptr,
+                          &FOverlapped, nullptr);
+  }
+
+  HANDLE FDir;
+  OVERLAPPED FOverlapped{};
+  alignas(DWORD) char FBuffer[4096];
+  std::vector<std::wstring> FMade;
+  std::size_t FDeleted = 0;
+};
+
 TEST_F(WinOSUtilFolder, WritableFolderIsTrueAndKeepsNoFile) {
+  TFolderWatch watch(FDir);
   EXPECT_TRUE(FUtil.IsDirectoryWritable(Narrow(FDir)));
   EXPECT_TRUE(FUtil.IsDirectoryWritable(Narrow(FDir + L"\\")));
   EXPECT_TRUE(Entries().empty());
+  // Its file has the form of the program's temporary files, named after the executable, so
+  // that the start-up clean-up removes it should a kill come before the deletion.
+  const std::vector<std::wstring> made = watch.WaitMadeAndDeleted(2);
+  ASSERT_EQ(made.size(), 2u);
+  for (const std::wstring& name : made)
+    EXPECT_TRUE(IsTemporaryNameOf(Narrow(name), FileNameOf(ExecutablePath()))) << Narrow(name);
 }
 
 TEST_F(WinOSUtilFolder, MissingFolderIsFalse) {

@@ -24,10 +24,13 @@ bool FinalPath(const std::string& path, std::string& target, std::string& reason
 // written in place (not read-only, not held by another program). A folder may never be
 // replaced.
 bool MayReplace(const std::string& path, std::string& reason);
-// Creates the file (emptying one that exists) and writes bytes into it. False with the
-// reason when it cannot; created tells whether the file was made before the failure.
+// Creates the file (emptying one that exists), writes bytes into it and waits until the
+// system has them on the disk, so that a file put in another's place after a power cut
+// never holds less than was written. False with the reason when it cannot; created tells
+// whether the file was made before the failure.
 bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created, std::string& reason);
-// Moves from over to, replacing a file there in one step.
+// Moves from over to, replacing a file there in one step that reaches the disk before it
+// returns.
 bool MoveOver(const std::string& from, const std::string& to, std::string& reason);
 // Removes a file; false when it could not.
 bool RemoveFile(const std::string& path);

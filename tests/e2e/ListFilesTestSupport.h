@@ -29,6 +29,24 @@ class TListFilesTest : public TMainWindowTest {
     FocusMain();
   }
 
+  // A disk that is nearly full or cannot flush, under one folder of this copy (diskfaults/).
+  struct TDiskFaults {
+    std::string Folder;   // a name beside the exe; empty: the exe's own folder
+    long long Room = -1;  // bytes a file can hold; -1: as many as it likes
+    bool FlushFails = false;
+  };
+  // Starts the program with the stand-in for that disk preloaded.
+  void StartOnDisk(const TDiskFaults& faults) {
+    std::vector<std::string> launcher{
+        "env", std::string("LD_PRELOAD=") + TINTWELL_DISK_FAULTS,
+        "TINTWELL_DISK_FOLDER=" +
+            (faults.Folder.empty() ? FTintwell.Folder() : FTintwell.PathOf(faults.Folder))};
+    if (faults.Room >= 0) launcher.push_back("TINTWELL_DISK_ROOM=" + std::to_string(faults.Room));
+    if (faults.FlushFails) launcher.push_back("TINTWELL_DISK_FLUSH_FAILS=1");
+    FTintwell.StartUnder(launcher);
+    FMain = FTintwell.WaitMainWindow(FDriver);
+  }
+
   // The screen point in the middle of a row of the colour list.
   struct TScreenPoint {
     int X = 0, Y = 0;
@@ -139,6 +157,30 @@ class TListFilesTest : public TMainWindowTest {
   void SaveListAs(const std::string& name, int fileType) {
     MenuCommand(kBarColourList, "Save As...");
     ConfirmFileDialog(name, fileType);
+  }
+
+  // A visible box of the program other than except, 0 when there is none.
+  THandle OtherBox(THandle except) {
+    for (const TWindowInfo& w : FDriver.Windows("#32770", "*"))
+      if (w.Visible && w.Pid == FMain.Pid && w.Hwnd != except) return w.Hwnd;
+    return 0;
+  }
+  // Saves the list as text over a file that exists, answering yes to the question whether
+  // to replace it; the box that follows the save, 0 when none came.
+  THandle SaveOverAndWaitBox(const std::string& name) {
+    MenuCommand(kBarColourList, "Save As...");
+    const TWindowInfo dialog = WaitDialog();
+    FDriver.Call({"set-text", FormatHandle(FDriver.FindChild(dialog.Hwnd, "Edit").Hwnd), WindowsPath(name)});
+    PressOk(dialog.Hwnd);
+    THandle question = 0;
+    EXPECT_TRUE(WaitUntil([&] { return (question = OtherBox(dialog.Hwnd)) != 0; }))
+        << "no overwrite question";
+    if (!question) return 0;
+    FDriver.Post(question, "WM_COMMAND", 6 /*IDYES*/, 0);
+    EXPECT_TRUE(WaitDialogGone(dialog.Hwnd)) << "the file dialog stayed open";
+    THandle box = 0;
+    WaitUntil([&] { return (box = OtherBox(question)) != 0 && box != dialog.Hwnd; });
+    return box;
   }
 
   // The clipboard once it no longer holds the marker text the test put there.

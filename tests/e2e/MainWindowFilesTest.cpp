@@ -142,29 +142,34 @@ TEST_F(MainWindowFilesTest, SavingOverAFileAsksFirstAndAFailedWriteIsShownAndKee
   std::filesystem::permissions(FTintwell.PathOf("locked.txt"), std::filesystem::perms::owner_read |
                                                                    std::filesystem::perms::group_read |
                                                                    std::filesystem::perms::others_read);
-  MenuCommand(kBarColourList, "Save As...");
-  const TWindowInfo dialog = WaitDialog();
-  FDriver.Call(
-      {"set-text", FormatHandle(FDriver.FindChild(dialog.Hwnd, "Edit").Hwnd), WindowsPath("locked.txt")});
-  PressOk(dialog.Hwnd);
-
-  // Other boxes of the program than the file dialog: the overwrite question, then the error.
-  auto otherBox = [&](THandle except) -> THandle {
-    for (const TWindowInfo& w : FDriver.Windows("#32770", "*"))
-      if (w.Visible && w.Pid == FMain.Pid && w.Hwnd != except) return w.Hwnd;
-    return 0;
-  };
-  THandle question = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (question = otherBox(dialog.Hwnd)) != 0; })) << "no overwrite question";
-  FDriver.Post(question, "WM_COMMAND", 6 /*IDYES*/, 0);
-  ASSERT_TRUE(WaitDialogGone(dialog.Hwnd));
-  THandle error = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (error = otherBox(question)) != 0 && error != dialog.Hwnd; }))
-      << "the failed write was not shown";
+  const THandle error = SaveOverAndWaitBox("locked.txt");
+  ASSERT_NE(error, 0u) << "the failed write was not shown";
   FDriver.Post(error, "WM_CLOSE");
   ASSERT_TRUE(WaitDialogGone(error));
   EXPECT_EQ(FTintwell.ReadFile("locked.txt").value_or(""), "old\r\n");
   EXPECT_EQ(ListColours(), (std::vector<long long>{kColourFF8000, kColour123456}));
+}
+
+// The new file reaches the disk before it takes the old one's place; a disk that cannot
+// flush it makes the save fail like any write, and the old file stays.
+TEST_F(MainWindowFilesTest, AFileThatCannotBeFlushedIsAFailedSaveAndKeepsTheOldFile) {
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", kTwoColours);
+  std::filesystem::create_directory(FTintwell.PathOf("out"));
+  FTintwell.Place("out/list.txt", "old\r\n");
+  StartOnDisk({.Folder = "out", .FlushFails = true});
+  ASSERT_TRUE(WaitListSize(2));
+  FocusMain();
+
+  const THandle error = SaveOverAndWaitBox("out/list.txt");
+  ASSERT_NE(error, 0u) << "the failed save was not shown";
+  EXPECT_NE(DialogText(error, "Unable to write file \"" + WindowsPath("out/list.txt") + "\": "), "");
+  FDriver.Post(error, "WM_CLOSE");
+  ASSERT_TRUE(WaitDialogGone(error));
+  EXPECT_EQ(FTintwell.ReadFile("out/list.txt").value_or(""), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FTintwell.PathOf("out")), {}), 1)
+      << "a temporary file was left";
+  Close();
 }
 
 TEST_F(MainWindowFilesTest, SaveAsIsOffForAnEmptyList) {

@@ -50,6 +50,14 @@ ssize_t ReadFully(int fd, char* data, std::size_t count) {
   return static_cast<ssize_t>(done);
 }
 
+// Waits until what was written to the descriptor is on the disk.
+bool SyncFully(int fd) {
+  for (;;) {
+    if (fsync(fd) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 }  // namespace
 
 TFileKind FileKind(const std::string& path) {
@@ -168,7 +176,7 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
   errno = 0;
-  if (!file.Close()) {
+  if (!SyncFully(file.Get()) || !file.Close()) {
     reason = ReasonOf(errno);
     return false;
   }
@@ -177,9 +185,17 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created
 
 bool MoveOver(const std::string& from, const std::string& to, std::string& reason) {
   errno = 0;
-  if (rename(from.c_str(), to.c_str()) == 0) return true;
-  reason = ReasonOf(errno);
-  return false;
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    reason = ReasonOf(errno);
+    return false;
+  }
+  // The new name reaches the disk with its folder. Not every file system can sync a
+  // folder; the file is in place by now, so a failure here is no failure of the move.
+  const std::string folder = FolderOf(to);
+  const TDescriptor directory(
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Get() >= 0) SyncFully(directory.Get());
+  return true;
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }

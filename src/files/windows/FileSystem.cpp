@@ -212,7 +212,7 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created
     }
     bytes.remove_prefix(written);
   }
-  if (!file.Close()) {
+  if (!FlushFileBuffers(file.Get()) || !file.Close()) {
     reason = LastReason();
     return false;
   }
@@ -220,7 +220,8 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, bool& created
 }
 
 bool MoveOver(const std::string& from, const std::string& to, std::string& reason) {
-  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
   reason = LastReason();
   return false;
 }

@@ -3,9 +3,9 @@
 #include "app/ColorPickerForm.h"
 #include "app/ListBoxEntries.h"
 #include "app/model/StartupLanguage.h"
-#include "files/ColorListFiles.h"
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
+#include "files/StoredList.h"
 #include "files/TxtColorList.h"
 #include "lang/Language.h"
 #include "toolkit/MessageDialogs.h"
@@ -16,12 +16,6 @@ TCalendarTime LocalCalendarTime() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
-}
-
-// English in every language, like the error of the failed load that it follows up.
-std::string SavedBesideText(const std::string& stored, const std::string& beside) {
-  return "The stored colour list " + stored + " could not be read at start and was left as it was. " +
-         "The colours of this session were saved to " + beside + ".";
 }
 
 }  // namespace
@@ -118,16 +112,12 @@ void TfmColorPicker::LoadStoredList() {
 
 // Saved even when the list is empty, so that the next start begins with an empty list. A
 // stored list that could not be read stays as it is for the user to look at; the colours
-// of this run go into a file of their own beside it.
+// of this run go into a file of their own beside it, as they do when the stored list
+// cannot be written.
 void TfmColorPicker::SaveAutoList() {
   if (!FColorComments || !FolderWritable()) return;
-  const std::string stored = StoredListPath(ExecutablePath());
-  if (!FStoredListFailed) {
-    SaveColorListTxt(stored, *FEntries, *FColorComments);
-    return;
-  }
-  if (FEntries->Count() == 0) return;
-  const std::string beside = UnusedDatedPath(stored, LocalCalendarTime());
-  SaveColorListTxt(beside, *FEntries, *FColorComments);
-  ShowMessageBox(nullptr, SavedBesideText(stored, beside), "", MB_ICONWARNING);
+  const TStoredListSave save = SaveStoredList(StoredListPath(ExecutablePath()), FStoredListFailed, *FEntries,
+                                              *FColorComments, LocalCalendarTime());
+  if (!save.Message.empty())
+    ShowMessageBox(nullptr, save.Message, "", save.Lost ? MB_ICONERROR : MB_ICONWARNING);
 }

@@ -183,6 +183,14 @@ class TListFilesTest : public TMainWindowTest {
     return box;
   }
 
+  // The file that the exit wrote beside the stored list ("Tintwell <date> <time>.txt"),
+  // empty when there is none.
+  std::string DatedFile() {
+    for (const std::string& name : FTintwell.Files())
+      if (name.rfind("Tintwell 20", 0) == 0 && name.ends_with(".txt")) return name;
+    return {};
+  }
+
   // The clipboard once it no longer holds the marker text the test put there.
   std::string ClipboardAfter(const std::string& marker) {
     std::string text = marker;

@@ -174,9 +174,7 @@ TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedB
 
   // One box tells where the colours went; the old list is as it was.
   box = WaitDialog();
-  std::string saved;
-  for (const std::string& name : FTintwell.Files())
-    if (name.rfind("Tintwell 20", 0) == 0 && name.ends_with(".txt")) saved = name;
+  const std::string saved = DatedFile();
   ASSERT_NE(saved, "") << "no file beside the stored list";
   EXPECT_NE(DialogText(box.Hwnd, WindowsPath(saved)), "") << "the box does not name " << saved;
   FDriver.Post(box.Hwnd, "WM_CLOSE");
@@ -185,7 +183,7 @@ TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedB
   EXPECT_EQ(FTintwell.ReadFile(saved).value_or(""), "708090\r\n405060\r\n102030\r\n");
 }
 
-TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSaysWhy) {
+TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheColoursGoBesideIt) {
   FTintwell.Place("Tintwell.ini", Settings());
   std::filesystem::create_directory(FTintwell.PathOf("Tintwell.txt"));
   FTintwell.Place("Tintwell.txt/keep", "x");
@@ -193,17 +191,21 @@ TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheExitSa
   Start();
   EXPECT_TRUE(NoDialog());
   EXPECT_TRUE(ListColours().empty());
-  FDriver.Post(FMain.Hwnd, "WM_USER+101");
-  ASSERT_TRUE(WaitListSize(1));
+  MoveMouseAndWaitPosition(20, 25);
+  for (const char* colour : {"102030", "405060", "708090"}) CaptureRootColour(colour);
 
-  // The list cannot be written over the folder, and the error says why.
+  // The list cannot be written over the folder: one box says why and where the colours went.
   FDriver.Post(FMain.Hwnd, "WM_CLOSE");
   const TWindowInfo box = WaitDialog();
-  EXPECT_NE(
-      DialogText(box.Hwnd, "Unable to create file \"" + WindowsPath("Tintwell.txt") + "\": Is a directory"),
-      "");
+  const std::string saved = DatedFile();
+  ASSERT_NE(saved, "") << "no file beside the stored list";
+  EXPECT_EQ(DialogText(box.Hwnd, "Unable to create"),
+            "Unable to create file \"" + WindowsPath("Tintwell.txt") +
+                "\": Is a directory\n\nThe colours of this session were saved to " + WindowsPath(saved) +
+                ".");
   FDriver.Post(box.Hwnd, "WM_CLOSE");
   EXPECT_EQ(FTintwell.WaitExit(), 0);
+  EXPECT_EQ(FTintwell.ReadFile(saved).value_or(""), "708090\r\n405060\r\n102030\r\n");
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt/keep").value_or(""), "x");
 }
 
@@ -273,7 +275,7 @@ TEST_F(MainWindowSettingsTest, AStoredListAndSettingsThatAreLinksAreWrittenThrou
             (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini", "Tintwell.txt", "kept"}));
 }
 
-TEST_F(MainWindowSettingsTest, ALockedStoredListStillLetsTheShutDownFinish) {
+TEST_F(MainWindowSettingsTest, AReadOnlyStoredListStaysAndTheSessionGoesBesideIt) {
   FTintwell.Place("Tintwell.ini", Settings());
   FTintwell.Place("Tintwell.txt", "123456\r\n");
   std::filesystem::permissions(FTintwell.PathOf("Tintwell.txt"), std::filesystem::perms::owner_read |
@@ -281,17 +283,57 @@ TEST_F(MainWindowSettingsTest, ALockedStoredListStillLetsTheShutDownFinish) {
                                                                      std::filesystem::perms::others_read);
   Start();
   ASSERT_TRUE(WaitListSize(1));
-  FDriver.Post(FMain.Hwnd, "WM_USER+101");
-  ASSERT_TRUE(WaitListSize(2));
+  MoveMouseAndWaitPosition(20, 25);
+  CaptureRootColour("A0B0C0");
 
   FDriver.Post(FMain.Hwnd, "WM_CLOSE");
-  // The list cannot be written: its error is shown, and the rest of the shut-down runs.
-  TWindowInfo box = FDriver.WaitVisibleWindow("#32770", "*");
+  const TWindowInfo box = WaitDialog();
+  const std::string saved = DatedFile();
+  ASSERT_NE(saved, "") << "no file beside the stored list";
+  const std::string text = DialogText(box.Hwnd, "Unable to create");
+  EXPECT_EQ(text.rfind("Unable to create file \"" + WindowsPath("Tintwell.txt") + "\": ", 0), 0u) << text;
+  EXPECT_TRUE(text.ends_with("\n\nThe colours of this session were saved to " + WindowsPath(saved) + "."))
+      << text;
   FDriver.Post(box.Hwnd, "WM_CLOSE");
+  // The rest of the shut-down runs: the settings are written.
   EXPECT_EQ(FTintwell.WaitExit(), 0);
   EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "123456\r\n");
+  EXPECT_EQ(FTintwell.ReadFile(saved).value_or(""), "A0B0C0\r\n123456\r\n");
   EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("PickingArea=0"), std::string::npos)
       << "the settings were not saved after the failed list";
+}
+
+// A disk with room for the settings but not for the list: neither the stored list nor the
+// dated file can be written, and one box says so.
+TEST_F(MainWindowSettingsTest, OnAFullDiskOneBoxSaysTheColoursCouldNotBeSaved) {
+  std::string stored;
+  for (int i = 0; i < 200; ++i) stored += "0000" + std::string(i % 2 ? "AA" : "BB") + "\r\n";
+  FTintwell.Place("Tintwell.ini", Settings());
+  FTintwell.Place("Tintwell.txt", stored);
+  StartOnDisk({.Room = 1024});
+  ASSERT_TRUE(WaitListSize(200));
+  MoveMouseAndWaitPosition(20, 25);
+  for (const char* colour : {"102030", "405060", "708090"}) CaptureRootColour(colour);
+
+  FDriver.Post(FMain.Hwnd, "WM_CLOSE");
+  const TWindowInfo box = WaitDialog();
+  const std::string text = DialogText(box.Hwnd, "could not be saved");
+  EXPECT_EQ(text.rfind("Unable to write file \"" + WindowsPath("Tintwell.txt") +
+                           "\": Disk full.\nUnable to "
+                           "write file \"" +
+                           WindowsPath("Tintwell 20"),
+                       0),
+            0u)
+      << text;
+  EXPECT_TRUE(text.ends_with(".txt\": Disk full.\n\nThe colours of this session could not be saved."))
+      << text;
+  FDriver.Post(box.Hwnd, "WM_CLOSE");
+  EXPECT_EQ(FTintwell.WaitExit(), 0) << "a second box held up the exit";
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), stored);
+  EXPECT_EQ(FTintwell.Files(), (std::vector<std::string>{"Tintwell.exe", "Tintwell.ini", "Tintwell.txt"}))
+      << "a dated or temporary file was left";
+  EXPECT_NE(FTintwell.ReadFile("Tintwell.ini").value_or("").find("PickingArea=0"), std::string::npos)
+      << "the settings, which fit, were not saved";
 }
 
 TEST_F(MainWindowSettingsTest, SettingsThatCannotBeReadAreNotOverwritten) {

@@ -24,22 +24,29 @@ TEST(UpDownGeometryTest, FitArrowSize) {
   }
 }
 
-TEST(UpDownGeometryTest, ButtonsSplitTheClientArea) {
-  auto vertical = UpDownButtons({0, 0, 17, 22}, false);
-  EXPECT_EQ(vertical[0].Rect, (TRect{0, 0, 17, 11}));
-  EXPECT_EQ(vertical[0].Direction, adUp);
-  EXPECT_EQ(vertical[1].Rect, (TRect{0, 11, 17, 22}));
-  EXPECT_EQ(vertical[1].Direction, adDown);
-
-  auto odd = UpDownButtons({0, 0, 17, 21}, false);  // the middle row is shared
-  EXPECT_EQ(odd[0].Rect, (TRect{0, 0, 17, 11}));
-  EXPECT_EQ(odd[1].Rect, (TRect{0, 10, 17, 21}));
-
-  auto horizontal = UpDownButtons({0, 0, 31, 16}, true);
-  EXPECT_EQ(horizontal[0].Rect, (TRect{0, 0, 16, 16}));
-  EXPECT_EQ(horizontal[0].Direction, adLeft);
-  EXPECT_EQ(horizontal[1].Rect, (TRect{15, 0, 31, 16}));
-  EXPECT_EQ(horizontal[1].Direction, adRight);
+TEST(UpDownGeometryTest, ButtonsSplitTheRectangle) {
+  struct TCase {
+    const char* Name;
+    TRect Rect;
+    bool Horizontal;
+    TRect First, Second;
+  };
+  const TCase cases[] = {
+      {"vertical", {0, 0, 17, 22}, false, {0, 0, 17, 11}, {0, 11, 17, 22}},
+      {"an odd height shares the middle row", {0, 0, 17, 21}, false, {0, 0, 17, 11}, {0, 10, 17, 21}},
+      {"horizontal, an odd width", {0, 0, 31, 16}, true, {0, 0, 16, 16}, {15, 0, 31, 16}},
+      // Halves of the rectangle itself, not of its size measured from the origin.
+      {"horizontal away from the origin", {10, 0, 30, 10}, true, {10, 0, 20, 10}, {20, 0, 30, 10}},
+      {"vertical away from the origin", {5, 40, 22, 61}, false, {5, 40, 22, 51}, {5, 50, 22, 61}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto buttons = UpDownButtons(c.Rect, c.Horizontal);
+    EXPECT_EQ(buttons[0].Rect, c.First);
+    EXPECT_EQ(buttons[1].Rect, c.Second);
+    EXPECT_EQ(buttons[0].Direction, c.Horizontal ? adLeft : adUp);
+    EXPECT_EQ(buttons[1].Direction, c.Horizontal ? adRight : adDown);
+  }
 }
 
 TEST(UpDownGeometryTest, UpArrowOfASmallSpinButton) {

@@ -20,11 +20,11 @@ std::array<TUpDownButton, 2> UpDownButtons(const TRect& c, bool horizontal) {
   TRect first = c, second = c;
   if (horizontal) {
     first.Right = c.Right - (c.Right - c.Left) / 2;
-    second.Left = (c.Right - c.Left) / 2;
+    second.Left = c.Left + (c.Right - c.Left) / 2;
     return {{{first, adLeft}, {second, adRight}}};
   }
   first.Bottom = c.Bottom - (c.Bottom - c.Top) / 2;
-  second.Top = (c.Bottom - c.Top) / 2;
+  second.Top = c.Top + (c.Bottom - c.Top) / 2;
   return {{{first, adUp}, {second, adDown}}};
 }
 

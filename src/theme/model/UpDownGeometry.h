@@ -18,7 +18,7 @@ struct TUpDownButton {
 // depth at least 3, base at least 5.
 void FitArrowSize(int& base, int& depth);
 
-// The two halves of the client rectangle: left and right when horizontal, else top and
+// The two halves of the rectangle: left and right when horizontal, else top and
 // bottom. With an odd extent they share the middle row or column.
 std::array<TUpDownButton, 2> UpDownButtons(const TRect& client, bool horizontal);
 

@@ -86,7 +86,6 @@ void TfmColorPicker::FormCreate() {
   FGradientNew = 0xFFFFFF;
   FGradientOld = 0;
   FPickedColor = clNone;
-  FColorComments = std::make_unique<TComments>();
   LoadSettings();
   TranslateUI();
   CreateGrabbers();

@@ -243,7 +243,9 @@ class TfmColorPicker : public TForm {
   int FMaxCodeWidth = 0;
   TColor FGradientNew = 0xFFFFFF;
   TColor FGradientOld = 0;
-  std::unique_ptr<TComments> FColorComments;
+  // Made with the window, not by a step of its creation: a creation that stops early must not
+  // leave the commands that read comments without a store.
+  std::unique_ptr<TComments> FColorComments = std::make_unique<TComments>();
   int FDragIndex = 0;
   std::unique_ptr<TColorSampler> FColorSampler;
   // The lens copies only what lies on the screen. Kept, since each query of the monitors costs

@@ -32,7 +32,7 @@ class TOSUtil {
 
   // A failed system call reads as the answer in the comment; the raising cases are
   // named where they occur.
-  virtual bool IsSystemDarkMode() = 0;  // false; a value of a non-integer type raises
+  virtual bool IsSystemDarkMode() = 0;  // false, also for a value that is no number
   virtual bool IsDarkColorScheme();
   virtual bool IsUserAdmin() = 0;                 // false
   virtual std::string GetUserName() = 0;          // ""

@@ -1,5 +1,6 @@
 // Windows' setting for dark applications under Wine: Wine's uxtheme has no dark-mode
-// exports, so the program starts light as usual, works and ends cleanly.
+// exports, so the program starts light as usual, works and ends cleanly; a value of the
+// wrong type reads as light.
 #include <string>
 
 #include "MainWindowTestSupport.h"
@@ -8,11 +9,12 @@ namespace {
 constexpr const char* kPersonalize =
     "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 
-// AppsUseLightTheme = 0 while it lives; removed again afterwards (a new prefix has none).
+// AppsUseLightTheme = 0 of the given registry type while it lives; removed again afterwards
+// (a new prefix has none).
 class TDarkAppsSetting {
  public:
-  TDarkAppsSetting() {
-    Reg({"add", kPersonalize, "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f"});
+  explicit TDarkAppsSetting(const char* type = "REG_DWORD") {
+    Reg({"add", kPersonalize, "/v", "AppsUseLightTheme", "/t", type, "/d", "0", "/f"});
   }
   ~TDarkAppsSetting() { Reg({"delete", kPersonalize, "/v", "AppsUseLightTheme", "/f"}); }
   TDarkAppsSetting(const TDarkAppsSetting&) = delete;
@@ -27,7 +29,15 @@ class TDarkAppsSetting {
   bool FSet = false;
 };
 
-class MainWindowDarkSettingTest : public TMainWindowTest {};
+class MainWindowDarkSettingTest : public TMainWindowTest {
+ protected:
+  void CaptureRootColour(const std::string& rrggbb, std::size_t listSize) {
+    Desktop::SetRootColour("#" + rrggbb);
+    WaitScreenColour(10, 20, rrggbb);
+    FDriver.Post(FMain.Hwnd, "WM_USER+101");
+    ASSERT_TRUE(WaitListSize(listSize)) << "no capture of " << rrggbb;
+  }
+};
 }  // namespace
 
 TEST_F(MainWindowDarkSettingTest, DarkAppsSettingStartsLightWorksAndEndsCleanly) {
@@ -50,4 +60,26 @@ TEST_F(MainWindowDarkSettingTest, DarkAppsSettingStartsLightWorksAndEndsCleanly)
   const std::optional<std::string> settings = FTintwell.ReadFile("Tintwell.ini");
   ASSERT_TRUE(settings);
   EXPECT_NE(settings->find("Language=English"), std::string::npos);
+}
+
+TEST_F(MainWindowDarkSettingTest, ADarkAppsValueStoredAsTextMakesAWholeLightWindow) {
+  TDarkAppsSetting text("REG_SZ");
+  ASSERT_TRUE(text.Set());
+  FTintwell.Place("Tintwell.ini", Settings());
+  // Found by its title: creation went past the dark-mode step without an error box.
+  Start();
+  MoveMouseAndWaitPosition(10, 20);
+  CaptureRootColour("123456", 1);
+  CaptureRootColour("A0B0C0", 2);
+
+  // The text sample reads the comment store.
+  MenuCommand(kBarTools, "Text");
+  const TWindowInfo sample = FDriver.WaitVisibleWindow(TTintwell::kWindowClass, "Text");
+  EXPECT_EQ(sample.Pid, FMain.Pid);
+
+  Close();
+  const std::optional<std::string> settings = FTintwell.ReadFile("Tintwell.ini");
+  ASSERT_TRUE(settings) << "the settings were not written at exit";
+  EXPECT_NE(settings->find("Language=English"), std::string::npos);
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "A0B0C0\r\n123456\r\n");
 }

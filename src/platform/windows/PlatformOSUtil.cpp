@@ -9,7 +9,6 @@
 
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
-#include "platform/RegistryError.h"
 #include "platform/windows/SystemError.h"
 #include "toolkit/Registry.h"
 #include "toolkit/WinString.h"
@@ -66,13 +65,13 @@ TOSUtil& GetOSUtil() {
 
 void DoneOSUtil() { Instance().reset(); }
 
+// A value of another type (text, a 64-bit number) reads as light: raising here would stop the
+// main window's creation half-way.
 bool TPlatformOSUtil::IsSystemDarkMode() {
   TRegistry registry;
-  if (!registry.OpenKeyReadOnly(kPersonalizeKey) || !registry.ValueExists(kLightThemeValue)) return false;
-  // A value of another type is the setting gone wrong, not a missing one.
+  if (!registry.OpenKeyReadOnly(kPersonalizeKey)) return false;
   const std::optional<std::uint32_t> light = registry.ReadInteger(kLightThemeValue);
-  if (!light) throw TRegistryError(kLightThemeValue);
-  return *light == 0;
+  return light && *light == 0;
 }
 
 bool TPlatformOSUtil::IsUserAdmin() {

@@ -6,7 +6,6 @@
 
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
-#include "platform/RegistryError.h"
 #include "platform/windows/PlatformOSUtil.h"
 #include "toolkit/WinString.h"
 
@@ -103,13 +102,29 @@ TEST_F(WinOSUtilDarkMode, MissingKeyIsLight) {
   EXPECT_FALSE(FUtil.IsSystemDarkMode());
 }
 
-TEST_F(WinOSUtilDarkMode, ValueOfAnotherTypeRaises) {
+// Even when it spells 0: only a 32-bit number says dark, and no other type raises.
+TEST_F(WinOSUtilDarkMode, ValueOfAnotherTypeIsLight) {
   const wchar_t text[] = L"0";
-  SetValue(REG_SZ, text, sizeof(text));
-  EXPECT_THROW(FUtil.IsSystemDarkMode(), TRegistryError);
   const unsigned long long wide = 0;
-  SetValue(REG_QWORD, &wide, sizeof(wide));
-  EXPECT_THROW(FUtil.IsSystemDarkMode(), TRegistryError);
+  const DWORD narrow = 0;
+  struct TCase {
+    const char* name;
+    DWORD type;
+    const void* data;
+    DWORD size;
+  };
+  const TCase cases[] = {
+      {"text", REG_SZ, text, sizeof(text)},
+      {"64-bit number", REG_QWORD, &wide, sizeof(wide)},
+      {"four bytes of binary data", REG_BINARY, &narrow, sizeof(narrow)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetValue(c.type, c.data, c.size);
+    bool dark = true;
+    EXPECT_NO_THROW(dark = FUtil.IsSystemDarkMode());
+    EXPECT_FALSE(dark);
+  }
 }
 
 // A fresh folder under the temporary folder, removed with what it holds at the end.

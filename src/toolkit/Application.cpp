@@ -88,6 +88,10 @@ void TApplication::Run() {
     Idle();
     WaitMessage();
   }
+  // The outermost loop takes the quit for good: the boxes that the shut-down may show
+  // (a list that cannot be written) must stay open until they are answered.
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 void TApplication::Terminate() {
@@ -249,6 +253,9 @@ bool TApplication::ProcessMessages() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       FTerminated = true;
+      // Posted again for the loops this one runs inside: a system message box under a
+      // modal form ends only when its own loop sees the quit.
+      PostQuitMessage(static_cast<int>(message.wParam));
       return false;
     }
     HandleMessage(message);

@@ -183,6 +183,29 @@ TEST_F(MainWindowSettingsTest, CapturesAfterAStoredListThatFailedToLoadAreSavedB
   EXPECT_EQ(FTintwell.ReadFile(saved).value_or(""), "708090\r\n405060\r\n102030\r\n");
 }
 
+TEST_F(MainWindowSettingsTest, ClosingWhileTheLanguageChoiceIsOpenOverTheLoadErrorEndsTheProgram) {
+  // A first start (no settings): the language choice opens from inside the error box of a
+  // stored list that another program holds open without sharing.
+  FTintwell.Place("Tintwell.txt", "FF8000 orange\r\n");
+  TBackgroundDriver holder({"hold-file", WindowsPath("Tintwell.txt")});
+  FTintwell.Start();
+  const TWindowInfo box = WaitDialog();
+  EXPECT_NE(DialogText(box.Hwnd, "is not a correct colour list file"), "");
+  const TWindowInfo language = FDriver.WaitVisibleWindow(TTintwell::kWindowClass, "Language");
+  EXPECT_EQ(language.Pid, box.Pid);
+
+  // Another program asks it to close; nobody answers the box. The hidden application window
+  // is the one without a size (the main window is made but not shown yet).
+  THandle application = 0;
+  for (const TWindowInfo& window : FDriver.Windows(TTintwell::kWindowClass, TTintwell::kTitle))
+    if (window.Pid == box.Pid && window.W == 0 && window.H == 0) application = window.Hwnd;
+  ASSERT_NE(application, 0) << "no hidden application window";
+  FDriver.Post(application, "WM_CLOSE");
+  EXPECT_EQ(FTintwell.WaitExit(), 0) << "the error box under the language choice stayed open";
+  EXPECT_TRUE(FTintwell.ReadFile("Tintwell.ini").has_value()) << "the shut-down did not run";
+  EXPECT_EQ(FTintwell.ReadFile("Tintwell.txt").value_or(""), "FF8000 orange\r\n");
+}
+
 TEST_F(MainWindowSettingsTest, AFolderInPlaceOfTheStoredListIsNoListAndTheColoursGoBesideIt) {
   FTintwell.Place("Tintwell.ini", Settings());
   std::filesystem::create_directory(FTintwell.PathOf("Tintwell.txt"));

@@ -14,9 +14,12 @@ struct TBinding {
   WNDPROC InheritedProc = nullptr;
 };
 
+// Never destroyed: windows of objects with static storage (the application's hidden window)
+// are destroyed during the program's static destruction, in whatever order it runs, and
+// look up and erase their entries then.
 std::unordered_map<HWND, TBinding>& Bindings() {
-  static std::unordered_map<HWND, TBinding> bindings;
-  return bindings;
+  static auto* bindings = new std::unordered_map<HWND, TBinding>;
+  return *bindings;
 }
 
 void RegisterClassOnce(const std::wstring& name, UINT style, WNDPROC proc) {

@@ -1,7 +1,10 @@
 // The toolkit's objects get their windows' messages through the window procedure slot, and
-// share the window with comctl32 subclasses installed before or after them.
+// share the window with comctl32 subclasses installed before or after them; windows still
+// find their objects while the program's statics are destroyed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "ToolkitTestSupport.h"
@@ -39,6 +42,40 @@ HWND CreateWithSubclass(const TCreateControlParams& params) {
   if (window && InstallAtCreation) InstallAtCreation->Install(window);
   return window;
 }
+
+// Made before main and destroyed after every function-local static, the toolkit's own
+// included, as the application object's hidden window is destroyed at exit. When its window,
+// once made, no longer finds its object then, the test program ends with exit code 1.
+class TExitWindow : public TWindow {
+ public:
+  ~TExitWindow() override {
+    HWND window = WindowHandle();
+    if (!window) return;
+    DestroyHandle();  // here, while the object's own procedure still handles the messages
+    if (!FBoundAtDestroy || TWindow::FromHandle(window)) {
+      std::fputs("a window destroyed at exit did not find its entry in the window table\n", stderr);
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+  }
+
+ protected:
+  void CreateHandle() override {
+    TWindowArgs args;
+    args.ClassName = L"TintwellExitTestWindow";
+    args.Style = WS_POPUP;
+    CreateRegistered(args);
+  }
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCDESTROY) FBoundAtDestroy = TWindow::FromHandle(WindowHandle()) == this;
+    return TWindow::WndProc(message, wParam, lParam);
+  }
+
+ private:
+  bool FBoundAtDestroy = false;
+};
+
+TExitWindow ExitWindow;
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -146,4 +183,10 @@ TEST_F(WindowTest, AnExceptionInAStockControlsHandlerIsShownAndTheControlGoesOn)
   PressDown(list);
   EXPECT_EQ(capture.Messages, std::vector<std::string>{"No such language: Klingon"});
   EXPECT_EQ(list.ItemIndex(), 2);
+}
+
+// The check runs when the program ends (TExitWindow).
+TEST_F(WindowTest, AWindowDestroyedAtExitStillFindsItsObject) {
+  ASSERT_NE(ExitWindow.Handle(), nullptr);
+  EXPECT_EQ(TWindow::FromHandle(ExitWindow.Handle()), &ExitWindow);
 }

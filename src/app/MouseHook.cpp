@@ -4,6 +4,7 @@
 #include "app/ColorPickerForm.h"
 #include "app/model/CaptureLogic.h"
 #include "toolkit/Application.h"
+#include "toolkit/ExceptionBarrier.h"
 
 HHOOK MouseHook = nullptr;
 
@@ -20,8 +21,8 @@ bool PressSeen = false;
 
 // Runs for every mouse event of the desktop on the GUI thread: it must answer quickly, so
 // it only looks at where a left button release happened and posts at most one message.
-LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM message, LPARAM event) {
-  if (code == HC_ACTION) {
+void MouseEvent(WPARAM message, LPARAM event) {
+  {
     const TForm* activeNow = Application().ActiveForm();
     if (message == WM_LBUTTONDOWN) {
       PressActiveForm = LastActiveForm ? LastActiveForm : activeNow;
@@ -37,6 +38,14 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM message, LPARAM event) {
     }
     LastActiveForm = activeNow;
   }
+}
+
+// The system waits for the answer: an exception is shown later, from the message loop, and
+// the event goes on to the next hook as if nothing had happened.
+LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM message, LPARAM event) {
+  if (code == HC_ACTION)
+    CallGuarded(
+        TExceptionReport::Later, [&] { MouseEvent(message, event); }, [] {});
   return CallNextHookEx(MouseHook, code, message, event);
 }
 

@@ -9,6 +9,7 @@
 #include "theme/model/ColorShading.h"
 #include "theme/model/TabShape.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ExceptionBarrier.h"
 
 namespace {
 
@@ -62,10 +63,7 @@ void DrawDarkProgressBar(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT 
   Rectangle(dc, rect->left, rect->top, rect->right, rect->bottom);
 }
 
-}  // namespace
-
-HRESULT WINAPI DarkDrawThemeBackground(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
-                                       LPCRECT clipRect) {
+HRESULT DrawBackground(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect, LPCRECT clipRect) {
   std::string classList;
   if (!ThemeClassOf(theme, classList)) return HandOn(theme, dc, partId, stateId, rect, clipRect);
   TSavedDC saved(dc);
@@ -78,4 +76,14 @@ HRESULT WINAPI DarkDrawThemeBackground(HTHEME theme, HDC dc, int partId, int sta
     case TBackgroundPainter::System: HandOn(theme, dc, partId, stateId, rect, clipRect); break;
   }
   return S_OK;
+}
+
+}  // namespace
+
+// After an exception the system draws, as if nothing had been replaced.
+HRESULT WINAPI DarkDrawThemeBackground(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
+                                       LPCRECT clipRect) {
+  return CallGuarded(
+      TExceptionReport::None, [&] { return DrawBackground(theme, dc, partId, stateId, rect, clipRect); },
+      [&] { return HandOn(theme, dc, partId, stateId, rect, clipRect); });
 }

@@ -6,11 +6,13 @@
 #include <vsstyle.h>
 
 #include "theme/DarkButtons.h"
+#include "theme/DarkHooks.h"
 #include "theme/DarkPalette.h"
 #include "theme/DarkThemeElement.h"
 #include "theme/FillGradient.h"
 #include "theme/model/ColorShading.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ExceptionBarrier.h"
 #include "toolkit/Font.h"
 
 namespace {
@@ -93,10 +95,7 @@ void DrawToolBarButton(TCanvas& canvas, int stateId, const TRect& r) {
   canvas.RoundRect(Shrunk(r, 1), 6, 6, LightenColor(face, 140), brush);
 }
 
-}  // namespace
-
-HRESULT WINAPI DarkDrawElement(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
-                               LPCRECT clipRect) {
+HRESULT DrawElement(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect, LPCRECT clipRect) {
   TCanvas canvas(dc);
   const TRect r = RectOf(*rect);
   switch (ElementOfTheme(theme)) {
@@ -111,4 +110,17 @@ HRESULT WINAPI DarkDrawElement(HTHEME theme, HDC dc, int partId, int stateId, LP
     default: break;
   }
   return S_OK;
+}
+
+}  // namespace
+
+// After an exception the system draws the element, as if nothing had been replaced.
+HRESULT WINAPI DarkDrawElement(HTHEME theme, HDC dc, int partId, int stateId, LPCRECT rect,
+                               LPCRECT clipRect) {
+  return CallGuarded(
+      TExceptionReport::None, [&] { return DrawElement(theme, dc, partId, stateId, rect, clipRect); },
+      [&] {
+        return SysDrawThemeBackground ? SysDrawThemeBackground(theme, dc, partId, stateId, rect, clipRect)
+                                      : E_NOTIMPL;
+      });
 }

@@ -5,6 +5,7 @@
 #include "theme/DarkMode.h"
 #include "theme/DarkPalette.h"
 #include "theme/DarkWindows.h"
+#include "toolkit/ExceptionBarrier.h"
 
 namespace {
 constexpr UINT kGreyedStates = ODS_GRAYED | ODS_DISABLED | ODS_INACTIVE;
@@ -73,8 +74,8 @@ void DrawDarkMenuItem(const TDarkMenuItemRecord* record) {
   SetTextColor(dc, previousText);
 }
 
-LRESULT CALLBACK DarkFormSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR) {
+namespace {
+LRESULT FormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SHOWWINDOW:
       if (UxAllowDarkWindow) UxAllowDarkWindow(window, kTrueAllBits);
@@ -96,4 +97,13 @@ LRESULT CALLBACK DarkFormSubclassProc(HWND window, UINT message, WPARAM wParam, 
     default: break;
   }
   return DefSubclassProc(window, message, wParam, lParam);
+}
+}  // namespace
+
+// After an exception, which is reported, the message goes on to the procedure below.
+LRESULT CALLBACK DarkFormSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR) {
+  return CallGuarded(
+      TExceptionReport::Now, [&] { return FormMessage(window, message, wParam, lParam); },
+      [&] { return DefSubclassProc(window, message, wParam, lParam); });
 }

@@ -6,6 +6,7 @@
 
 #include "theme/DarkPalette.h"
 #include "toolkit/ComboBox.h"
+#include "toolkit/ExceptionBarrier.h"
 #include "toolkit/GdiObjects.h"
 
 namespace {
@@ -104,48 +105,66 @@ void DrawTrackBarChannel(const NMCUSTOMDRAW& draw) {
   RoundRect(draw.hdc, draw.rc.left, draw.rc.top, draw.rc.right, draw.rc.bottom, kChannelCorner,
             kChannelCorner);
 }
+
+// Behind the barrier: after an exception, which is reported, the message goes on to the
+// procedure below, so that the control still gets the system's handling.
+template <class THandler>
+LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam, THandler handler) {
+  return CallGuarded(TExceptionReport::Now, handler,
+                     [&] { return DefSubclassProc(window, message, wParam, lParam); });
+}
 }  // namespace
 
 LRESULT CALLBACK DarkListBoxSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR) {
-  if (message == WM_PAINT && SendMessageW(window, LB_GETCOUNT, 0, 0) == 0) {
-    // Validated with nothing drawn: the list box itself then finds nothing to paint.
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    EndPaint(window, &paint);
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return Guarded(window, message, wParam, lParam, [&]() -> LRESULT {
+    if (message == WM_PAINT && SendMessageW(window, LB_GETCOUNT, 0, 0) == 0) {
+      // Validated with nothing drawn: the list box itself then finds nothing to paint.
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+  });
 }
 
 LRESULT CALLBACK DarkComboBoxSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR) {
-  if (message == WM_CTLCOLORLISTBOX) {
-    if (auto* combo = dynamic_cast<TComboBox*>(TWindow::FromHandle(window))) {
-      SetControlDCColors(*combo, reinterpret_cast<HDC>(wParam));
-      return reinterpret_cast<LRESULT>(combo->ColorBrush());
+  return Guarded(window, message, wParam, lParam, [&]() -> LRESULT {
+    if (message == WM_CTLCOLORLISTBOX) {
+      if (auto* combo = dynamic_cast<TComboBox*>(TWindow::FromHandle(window))) {
+        SetControlDCColors(*combo, reinterpret_cast<HDC>(wParam));
+        return reinterpret_cast<LRESULT>(combo->ColorBrush());
+      }
     }
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+  });
 }
 
 LRESULT CALLBACK DarkScrollBoxSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR) {
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-  if (message == WM_NCPAINT) PaintScrollBoxFrame(window);
-  return result;
+  return Guarded(window, message, wParam, lParam, [&]() -> LRESULT {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_NCPAINT) PaintScrollBoxFrame(window);
+    return result;
+  });
 }
 
 LRESULT CALLBACK DarkStatusBarSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR) {
-  if (message != WM_PAINT) return DefSubclassProc(window, message, wParam, lParam);
-  PaintStatusBar(window);
-  return 0;
+  return Guarded(window, message, wParam, lParam, [&]() -> LRESULT {
+    if (message != WM_PAINT) return DefSubclassProc(window, message, wParam, lParam);
+    PaintStatusBar(window);
+    return 0;
+  });
 }
 
 LRESULT CALLBACK DarkTrackBarSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR) {
-  if (message == WM_ERASEBKGND) return 1;
-  return DefSubclassProc(window, message, wParam, lParam);
+  return Guarded(window, message, wParam, lParam, [&]() -> LRESULT {
+    if (message == WM_ERASEBKGND) return 1;
+    return DefSubclassProc(window, message, wParam, lParam);
+  });
 }
 
 void DarkTrackBarNotify(const NMHDR* header, LRESULT& result) {

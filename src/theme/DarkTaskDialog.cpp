@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "toolkit/ExceptionBarrier.h"
+#include "toolkit/TaskDialogBinding.h"
 #include "toolkit/WinString.h"
 
 namespace {
@@ -34,7 +36,8 @@ TDialogKind TaskDialogKind(const TASKDIALOGCONFIG& config) {
   return TDialogKind::Information;
 }
 
-HRESULT WINAPI DarkTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* pressedButton, int*, BOOL*) {
+namespace {
+HRESULT ShowQuestionDialog(const TASKDIALOGCONFIG* config, int* pressedButton) {
   TDialogButtons buttons;
   for (UINT i = 0; i < config->cButtons; ++i) {
     const TASKDIALOG_BUTTON& button = config->pButtons[i];
@@ -45,4 +48,13 @@ HRESULT WINAPI DarkTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* press
       QuestionDlg(Text(config->pszWindowTitle), Text(config->pszContent), TaskDialogKind(*config), buttons);
   if (pressedButton) *pressedButton = result >= TaskDialogButtonBase ? result - TaskDialogButtonBase : result;
   return S_OK;
+}
+}  // namespace
+
+// After an exception the system's task dialog asks, as if nothing had been replaced.
+HRESULT WINAPI DarkTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* pressedButton, int* radioButton,
+                                      BOOL* verificationChecked) {
+  return CallGuarded(
+      TExceptionReport::None, [&] { return ShowQuestionDialog(config, pressedButton); },
+      [&] { return SystemTaskDialogIndirect(config, pressedButton, radioButton, verificationChecked); });
 }

@@ -6,6 +6,7 @@
 #include "theme/DarkThemeElement.h"
 #include "theme/ThemeClassMap.h"
 #include "theme/model/ThemeTextColors.h"
+#include "toolkit/ExceptionBarrier.h"
 
 namespace {
 
@@ -36,22 +37,50 @@ HRESULT DrawTextInColor(HDC dc, LPCWSTR text, int charCount, DWORD textFlags, LP
   return S_OK;
 }
 
-}  // namespace
+HRESULT SystemDrawThemeText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
+                            DWORD textFlags, DWORD textFlags2, LPCRECT rect) {
+  // Without the system's function nothing is drawn, and the caller hears so.
+  if (!SysDrawThemeText) return E_NOTIMPL;
+  return SysDrawThemeText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+}
 
-HRESULT WINAPI DarkDrawText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
-                            DWORD textFlags, DWORD, LPCRECT rect) {
+HRESULT DrawElementText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
+                        DWORD textFlags, LPCRECT rect) {
   const TTextColor color = ElementTextColor(TextElementOf(ElementOfTheme(theme)), partId, stateId);
   return DrawTextInColor(dc, text, charCount, textFlags, rect, ColorOf(color));
 }
 
-HRESULT WINAPI DarkDrawThemeText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
-                                 DWORD textFlags, DWORD textFlags2, LPCRECT rect) {
+HRESULT DrawControlText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
+                        DWORD textFlags, DWORD textFlags2, LPCRECT rect) {
   std::string classList;
   const TTextColor color =
       ThemeClassOf(theme, classList) ? ClassTextColor(classList, partId, stateId) : TTextColor::System;
   if (color != TTextColor::System)
     return DrawTextInColor(dc, text, charCount, textFlags, rect, ColorOf(color));
-  // Without the system's function nothing is drawn, and the caller hears so.
-  if (!SysDrawThemeText) return E_NOTIMPL;
-  return SysDrawThemeText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+  return SystemDrawThemeText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+}
+
+}  // namespace
+
+// After an exception the system draws, as if nothing had been replaced.
+HRESULT WINAPI DarkDrawText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
+                            DWORD textFlags, DWORD textFlags2, LPCRECT rect) {
+  return CallGuarded(
+      TExceptionReport::None,
+      [&] { return DrawElementText(theme, dc, partId, stateId, text, charCount, textFlags, rect); },
+      [&] {
+        return SystemDrawThemeText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+      });
+}
+
+HRESULT WINAPI DarkDrawThemeText(HTHEME theme, HDC dc, int partId, int stateId, LPCWSTR text, int charCount,
+                                 DWORD textFlags, DWORD textFlags2, LPCRECT rect) {
+  return CallGuarded(
+      TExceptionReport::None,
+      [&] {
+        return DrawControlText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+      },
+      [&] {
+        return SystemDrawThemeText(theme, dc, partId, stateId, text, charCount, textFlags, textFlags2, rect);
+      });
 }

@@ -7,6 +7,7 @@
 #include "theme/DarkWindows.h"
 #include "theme/ThemeClassMap.h"
 #include "theme/model/ThemeClassRedirect.h"
+#include "toolkit/ExceptionBarrier.h"
 
 namespace {
 std::u16string_view View(LPCWSTR text) {
@@ -24,7 +25,8 @@ void AllowDarkAndDetach(HWND& window) {
   window = nullptr;
 }
 
-HTHEME WINAPI DarkOpenThemeData(HWND window, LPCWSTR classList) {
+namespace {
+HTHEME OpenTheme(HWND window, LPCWSTR classList) {
   // Windows that the system or comctl32 made for themselves carry no marker and keep
   // their themes; so does a marked month calendar.
   if (window) {
@@ -40,4 +42,12 @@ HTHEME WINAPI DarkOpenThemeData(HWND window, LPCWSTR classList) {
   HTHEME theme = OpenSystemTheme(window, classList);
   RecordThemeClass(theme, ThemeClassText(View(classList)));
   return theme;
+}
+}  // namespace
+
+// After an exception the system's theme opens, as if nothing had been replaced.
+HTHEME WINAPI DarkOpenThemeData(HWND window, LPCWSTR classList) {
+  return CallGuarded(
+      TExceptionReport::None, [&] { return OpenTheme(window, classList); },
+      [&] { return OpenSystemTheme(window, classList); });
 }

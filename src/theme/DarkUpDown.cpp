@@ -5,6 +5,7 @@
 #include "theme/DarkDrawing.h"
 #include "theme/DarkPalette.h"
 #include "theme/model/UpDownGeometry.h"
+#include "toolkit/ExceptionBarrier.h"
 #include "toolkit/GdiObjects.h"
 #include "toolkit/SystemColors.h"
 
@@ -58,11 +59,20 @@ void HookUpDownClass() {
   SetClassLongPtrA(temporary.Get(), GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DarkUpDownWndProc));
 }
 
+// After an exception, which is reported, the class's own procedure paints the control.
 LRESULT CALLBACK DarkUpDownWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto handOn = [&] { return CallWindowProcA(OldUpDownWndProc, window, message, wParam, lParam); };
   switch (message) {
-    case WM_PAINT: PaintUpDown(window); return 0;
+    case WM_PAINT:
+      return CallGuarded(
+          TExceptionReport::Now,
+          [&] {
+            PaintUpDown(window);
+            return LRESULT{0};
+          },
+          handOn);
     case WM_ERASEBKGND: return 1;
-    default: return CallWindowProcA(OldUpDownWndProc, window, message, wParam, lParam);
+    default: return handOn();
   }
 }
 

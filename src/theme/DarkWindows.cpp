@@ -5,6 +5,7 @@
 
 #include "theme/DarkHooks.h"
 #include "theme/DarkMode.h"
+#include "toolkit/ExceptionBarrier.h"
 
 const wchar_t DarkFormClassName[] = L"TCustomForm";
 
@@ -44,8 +45,13 @@ HWND WINAPI DarkCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR window
 
 LRESULT CALLBACK DarkFormWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    if (UxAllowDarkWindow) UxAllowDarkWindow(window, kTrueAllBits);
-    SetDarkTitleBar(window);
+    CallGuarded(
+        TExceptionReport::Now,
+        [&] {
+          if (UxAllowDarkWindow) UxAllowDarkWindow(window, kTrueAllBits);
+          SetDarkTitleBar(window);
+        },
+        [] {});
   }
   // The toolkit subclasses the form and hands down only what it leaves to the system, so
   // this procedure is the system's default handling; the W function keeps the caption whole.

@@ -242,8 +242,8 @@ void TApplication::HandleMessage(MSG& message) {
   try {
     DispatchMessageW(&message);
   } catch (...) {
-    // Windows whose procedures are not the toolkit's own (hidden message windows) may let an
-    // exception through; it ends here like one from a handler.
+    // A window procedure without a barrier of its own may let an exception through; it ends
+    // here like one from a handler.
     HandleException(std::current_exception());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/ExceptionBarrier.h"
 #include "toolkit/WinString.h"
 
 namespace {
@@ -67,7 +68,7 @@ struct TState {
   std::wstring Text;
 };
 
-INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       auto* state = reinterpret_cast<TState*>(lParam);
@@ -94,6 +95,13 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       break;
   }
   return FALSE;
+}
+
+// Not handled after an exception: the dialog's default handling goes on.
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallGuarded(
+      TExceptionReport::Now, [&] { return DialogMessage(dialog, message, wParam, lParam); },
+      [] { return INT_PTR{FALSE}; });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "toolkit/MessageWindow.h"
 
+#include "toolkit/ExceptionBarrier.h"
+
 namespace {
 constexpr wchar_t kClassName[] = L"TintwellMessageWindow";
 
@@ -36,8 +38,16 @@ LRESULT CALLBACK TMessageWindow::WindowProc(HWND window, UINT message, WPARAM wP
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     if (self) self->FHandle = nullptr;
   }
+  if (!self || !self->FHandler || message == WM_NCCREATE)
+    return DefWindowProcW(window, message, wParam, lParam);
+  // Timer ticks and hotkeys also arrive inside the system's own loops (message boxes, the
+  // file and colour dialogs, pop-up menus), where no loop of the toolkit catches an exception.
   LRESULT result = 0;
-  if (self && self->FHandler && message != WM_NCCREATE && self->FHandler(message, wParam, lParam, result))
-    return result;
-  return DefWindowProcW(window, message, wParam, lParam);
+  const bool handled = CallGuarded(
+      TExceptionReport::Now, [&] { return self->FHandler(message, wParam, lParam, result); },
+      [&] {
+        result = 0;
+        return true;
+      });
+  return handled ? result : DefWindowProcW(window, message, wParam, lParam);
 }

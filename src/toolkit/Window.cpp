@@ -1,10 +1,9 @@
 #include "toolkit/Window.h"
 
-#include <exception>
 #include <set>
 #include <unordered_map>
 
-#include "toolkit/Application.h"
+#include "toolkit/ExceptionBarrier.h"
 
 namespace {
 // The toolkit's windows by handle. A subclassed window keeps its entry while our procedure
@@ -121,12 +120,8 @@ void TWindow::Detach() {
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
-    return WndProc(message, wParam, lParam);
-  } catch (...) {
-    Application().HandleException(std::current_exception());
-    return 0;
-  }
+  return CallGuarded(
+      TExceptionReport::Now, [&] { return WndProc(message, wParam, lParam); }, [] { return LRESULT{0}; });
 }
 
 LRESULT CALLBACK TWindow::ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,6 +11,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/MessageWindow.h"
 #include "toolkit/ThemeBindings.h"
+#include "toolkit/Timer.h"
 
 namespace {
 class ApplicationTest : public ::testing::Test {
@@ -211,7 +212,7 @@ TEST_F(ApplicationTest, HiddenApplicationWindowPassesRestoreAndActivationToTheMa
   Application().SetTitle("");
 }
 
-TEST_F(ApplicationTest, ExceptionFromAHiddenMessageWindowEndsAtTheMessageLoop) {
+TEST_F(ApplicationTest, ExceptionFromAHiddenMessageWindowIsShown) {
   TExceptionCapture capture;
   TMessageWindow window([](UINT message, WPARAM, LPARAM, LRESULT&) -> bool {
     if (message == WM_APP + 7) throw std::runtime_error("from a hidden window");
@@ -220,4 +221,23 @@ TEST_F(ApplicationTest, ExceptionFromAHiddenMessageWindowEndsAtTheMessageLoop) {
   PostMessageW(window.Handle(), WM_APP + 7, 0, 0);
   PumpMessages();
   EXPECT_EQ(capture.Messages, (std::vector<std::string>{"from a hidden window"}));
+}
+
+// The system's loop of the box dispatches the ticks; no loop of the toolkit is there to
+// catch what the handler throws.
+TEST_F(ApplicationTest, ExceptionFromATimerTickInsideAMessageBoxIsShownAndTheBoxGoesOn) {
+  TExceptionCapture capture;
+  TTimer timer;
+  int ticks = 0;
+  timer.OnTimer = [&] {
+    if (++ticks == 1) throw std::runtime_error("from a tick");
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+  };
+  timer.SetInterval(20);
+  EXPECT_EQ(MessageBoxW(nullptr, L"closed by the second tick", L"Tintwell test", MB_OK), IDOK);
+  timer.SetEnabled(false);
+  EXPECT_GE(ticks, 2) << "the ticks went on after the exception";
+  EXPECT_EQ(capture.Messages, (std::vector<std::string>{"from a tick"}));
 }

@@ -5,38 +5,49 @@
 #include "app/model/CaptureLogic.h"
 #include "toolkit/Application.h"
 #include "toolkit/ExceptionBarrier.h"
+#include "toolkit/Form.h"
 
 HHOOK MouseHook = nullptr;
 
 namespace {
 
-// The active form as the hook saw it at the mouse event before this one, and as it was when
-// the left button went down. A click activates the form it lands on: under a window manager
-// even before the press reaches the hook, elsewhere before the release may be handled. So a
-// press is measured against the form active at the event before it, and the release against
-// that of its press, the same way every time.
-const TForm* LastActiveForm = nullptr;
-const TForm* PressActiveForm = nullptr;
+// The window of the form that was active when the left button went down: a form is looked
+// up by its window at the release, so one destroyed in between reads as none.
+HWND PressFormWindow = nullptr;
 bool PressSeen = false;
 
+const TForm* FormOfWindow(HWND window) {
+  return window ? dynamic_cast<const TForm*>(TWindow::FromHandle(window)) : nullptr;
+}
+
+// The form active when the press happened, whatever activated it: the one active now, or,
+// when the press itself activated that one (a window manager activates a window before it
+// hands the press on), the one active before.
+const TForm* FormActiveAtPress(DWORD pressTime) {
+  const TApplication& app = Application();
+  if (app.PreviousActiveForm() && ActivatedByPress(app.ActiveFormChangeTime(), pressTime))
+    return app.PreviousActiveForm();
+  return app.ActiveForm();
+}
+
 // Runs for every mouse event of the desktop on the GUI thread: it must answer quickly, so
-// it only looks at where a left button release happened and posts at most one message.
+// it only looks at where a left button press and release happened and posts at most one
+// message. The release is measured against the form of its press: the click activates the
+// form it lands on before the release is handled.
 void MouseEvent(WPARAM message, LPARAM event) {
-  {
-    const TForm* activeNow = Application().ActiveForm();
-    if (message == WM_LBUTTONDOWN) {
-      PressActiveForm = LastActiveForm ? LastActiveForm : activeNow;
-      PressSeen = true;
-    } else if (message == WM_LBUTTONUP) {
-      // A press from before the hook was installed: the form active now stands in.
-      const TForm* activeForm = PressSeen ? PressActiveForm : activeNow;
-      PressSeen = false;
-      if (event && activeForm && fmColorPicker) {
-        const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(event);
-        if (ClickCaptures(ClickPlaceAt(info->pt, activeForm))) fmColorPicker->MouseClickCapture();
-      }
-    }
-    LastActiveForm = activeNow;
+  const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(event);
+  if (!info) return;
+  if (message == WM_LBUTTONDOWN) {
+    const TForm* form = FormActiveAtPress(info->time);
+    PressFormWindow = form ? form->WindowHandle() : nullptr;
+    PressSeen = true;
+  } else if (message == WM_LBUTTONUP) {
+    const TForm* activeForm = PressSeen ? FormOfWindow(PressFormWindow) : nullptr;
+    PressSeen = false;
+    // A press from before the hook was installed, or whose form is gone: the form active now.
+    if (!activeForm) activeForm = Application().ActiveForm();
+    if (activeForm && fmColorPicker && ClickCaptures(ClickPlaceAt(info->pt, activeForm)))
+      fmColorPicker->MouseClickCapture();
   }
 }
 
@@ -53,7 +64,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM message, LPARAM event) {
 
 void InstallMouseHook() {
   if (MouseHook) return;
-  LastActiveForm = PressActiveForm = nullptr;
+  PressFormWindow = nullptr;
   PressSeen = false;
   MouseHook = SetWindowsHookExA(WH_MOUSE_LL, &LowLevelMouseProc, GetModuleHandleW(nullptr), 0);
 }

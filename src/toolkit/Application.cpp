@@ -147,8 +147,20 @@ void TApplication::RegisterForm(TForm* form) { FForms.push_back(form); }
 
 void TApplication::UnregisterForm(TForm* form) {
   std::erase(FForms, form);
-  if (FActiveForm == form) FActiveForm = nullptr;
+  ForgetActiveForm(form);
   if (FMainForm == form) FMainForm = nullptr;
+}
+
+void TApplication::SetActiveForm(TForm* form) {
+  if (form == FActiveForm) return;
+  FPreviousActiveForm = FActiveForm;
+  FActiveForm = form;
+  FActiveFormChangeTime = GetTickCount();
+}
+
+void TApplication::ForgetActiveForm(TForm* form) {
+  if (FActiveForm == form) FActiveForm = nullptr;
+  if (FPreviousActiveForm == form) FPreviousActiveForm = nullptr;
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

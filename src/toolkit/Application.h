@@ -57,7 +57,13 @@ class TApplication : public TWindow {
 
   // The program's form that last had the focus, or nullptr.
   TForm* ActiveForm() const { return FActiveForm; }
-  void SetActiveForm(TForm* form) { FActiveForm = form; }
+  void SetActiveForm(TForm* form);
+  // The active form before its last change, and when that change came (GetTickCount): what
+  // was active just before an activation. Never a form whose window is gone.
+  TForm* PreviousActiveForm() const { return FPreviousActiveForm; }
+  DWORD ActiveFormChangeTime() const { return FActiveFormChangeTime; }
+  // A form whose window is gone is neither the active form nor the one before it.
+  void ForgetActiveForm(TForm* form);
   // Forms register themselves while they exist (owned or not).
   void RegisterForm(TForm* form);
   void UnregisterForm(TForm* form);
@@ -105,6 +111,8 @@ class TApplication : public TWindow {
   std::vector<TForm*> FForms;
   TForm* FMainForm = nullptr;
   TForm* FActiveForm = nullptr;
+  TForm* FPreviousActiveForm = nullptr;
+  DWORD FActiveFormChangeTime = 0;
   std::vector<std::pair<int, TKeyDownHandler>> FKeyDownHandlers;
   std::vector<std::pair<int, TIdleHandler>> FIdleHandlers;
   int FNextHandlerId = 1;

@@ -509,5 +509,5 @@ void TForm::HandleDestroyed() {
   FHints.clear();      // the controls' windows go with it too
   FLastFocus = nullptr;
   FPlaced = false;
-  if (Application().ActiveForm() == this) Application().SetActiveForm(nullptr);
+  Application().ForgetActiveForm(this);
 }

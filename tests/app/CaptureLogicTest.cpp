@@ -30,6 +30,28 @@ TEST(ClickCapturesTest, OutsideTheActiveFormAndOnItsPaintBoxes) {
   }
 }
 
+// An activation that came with the press or after it was the press's own; one before it
+// was not, however short the gap.
+TEST(ActivatedByPressTest, AtOrAfterThePressTime) {
+  struct TCase {
+    const char* Name;
+    std::uint32_t Activation, Press;
+    bool Expected;
+  };
+  const TCase cases[] = {
+      {"a few milliseconds after the press", 1003, 1000, true},
+      {"in the press's millisecond", 1000, 1000, true},
+      {"shortly before the press", 991, 1000, false},
+      {"long before the press", 5, 1000000, false},
+      {"after the press, the tick count wrapped in between", 2, 0xFFFFFFFEu, true},
+      {"before the press, the tick count wrapped in between", 0xFFFFFFF0u, 5, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ActivatedByPress(c.Activation, c.Press), c.Expected);
+  }
+}
+
 TEST(CaptureDistanceTest, LastTwoCapturePositions) {
   const struct {
     const char* name;

@@ -1,8 +1,10 @@
 // Mouse-click capture while a tool window is the active one: a click captures outside that
 // window, the main window included, and on its paint boxes, the same way on every try,
-// although the click itself makes the main window active. The "other program" is a pattern
-// window of the driver, a Wine window, since the mouse hook sees clicks on Wine windows only.
+// although the click itself makes the main window active. Once the main window is active by
+// other means, its list does not capture. The "other program" is a pattern window of the
+// driver, a Wine window, since the mouse hook sees clicks on Wine windows only.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ class MainWindowClickCaptureTest : public TCommandsTest {
     StartWith("MouseColorCapture=1\r\n", "FF8000\r\n123456\r\n");
     WaitScreenColour(kPatternX + kPatternW / 2, kPatternY + kPatternH / 2, kPatternColour);
     PickColour("#FF0000", 3);
+    OpenWheel();
+  }
+
+  void OpenWheel() {
     MenuCommand({kBarTools, kToolsWheels}, "RGB");
     FWheel = WaitToolWindow("RGB Colour Wheel");
     const int x = 1280 - FWheel.W - 20, y = 20;
@@ -51,14 +57,34 @@ class MainWindowClickCaptureTest : public TCommandsTest {
     })) << "the wheel window did not become active";
   }
 
-  // Clicks the place with the wheel active, then the other program's window, which always
-  // captures: once its colour tops the list, the click on the place has been handled too.
+  // Clicks the place with the wheel active.
   bool ClickOnPlaceCaptures(const TPlacePoint& place, bool opensMenu) {
     ActivateWheel();
     const std::size_t before = ListColours().size();
     MoveMouseAndWaitPosition(place.X, place.Y);
     Desktop::Click();
     if (opensMenu) CloseMenu();
+    return ClickCapturedBeforeTheOtherProgram(before);
+  }
+
+  // With the mouse resting on the place while the wheel is active, the main window is made
+  // active without a move of the mouse; then the place is clicked.
+  bool ClickAfterActivationCaptures(const TPlacePoint& place, const std::function<void()>& activateMain) {
+    ActivateWheel();
+    const std::size_t before = ListColours().size();
+    MoveMouseAndWaitPosition(place.X, place.Y);
+    activateMain();
+    EXPECT_TRUE(WaitUntil([&] {
+      const auto front = FDriver.Foreground();
+      return front && front->Hwnd == FMain.Hwnd;
+    })) << "the main window did not become active";
+    Desktop::Click();
+    return ClickCapturedBeforeTheOtherProgram(before);
+  }
+
+  // Clicks the other program's window, which always captures: once its colour tops the list,
+  // the click before it has been handled too. Whether that click captured as well.
+  bool ClickCapturedBeforeTheOtherProgram(std::size_t before) {
     MoveMouseAndWaitPosition(kPatternX + kPatternW / 2, kPatternY + kPatternH / 2);
     Desktop::Click();
     std::vector<long long> colours;
@@ -68,6 +94,12 @@ class MainWindowClickCaptureTest : public TCommandsTest {
     })) << "the click on the other program's window did not capture";
     EXPECT_LE(colours.size(), before + 2);
     return colours.size() == before + 2;
+  }
+
+  // The focused wheel closes, and the system activates the main window in its place.
+  void CloseWheelWithAltF4() {
+    Desktop::Key("alt+F4");
+    ASSERT_TRUE(WaitGone(FWheel.Hwnd)) << "the wheel stayed open";
   }
 
   void CloseMenu() {
@@ -84,6 +116,11 @@ class MainWindowClickCaptureTest : public TCommandsTest {
   TPlacePoint Middle(const char* control) {
     const TWindowInfo info = FDriver.Info(Control(control));
     return {info.ClientX + info.ClientW / 2, info.ClientY + info.ClientH / 2};
+  }
+  // Below the last row of the list: no entry is there.
+  TPlacePoint EmptyListArea() {
+    const TWindowInfo list = FDriver.Info(Control("lbDraw"));
+    return {list.ClientX + list.ClientW / 2, list.ClientY + list.ClientH - 10};
   }
   TPlacePoint FirstRow() {
     const TWindowInfo list = FDriver.Info(Control("lbDraw"));
@@ -120,6 +157,24 @@ TEST_F(MainWindowClickCaptureTest, WithTheWheelActiveEveryPlaceOutsideItCaptures
       // click queued when the second comes, and two clicks on the list open its editor.
       const TPlacePoint point{place.Point.X + 8 * attempt, place.Point.Y};
       EXPECT_EQ(ClickOnPlaceCaptures(point, place.OpensMenu), place.Captures);
+    }
+  }
+}
+
+TEST_F(MainWindowClickCaptureTest, TheListOfAMainWindowActivatedWithoutAClickDoesNotCapture) {
+  StartWithWheel();
+  const TPlacePoint empty = EmptyListArea();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE("try " + std::to_string(attempt + 1));
+    const TPlacePoint point{empty.X + 8 * attempt, empty.Y};
+    {
+      SCOPED_TRACE("the window manager activates the main window");
+      EXPECT_FALSE(ClickAfterActivationCaptures(point, [&] { Desktop::Activate(FMain.XWindow); }));
+    }
+    {
+      SCOPED_TRACE("the wheel closes with Alt+F4");
+      EXPECT_FALSE(ClickAfterActivationCaptures(point, [&] { CloseWheelWithAltF4(); }));
+      OpenWheel();
     }
   }
 }

@@ -37,6 +37,11 @@ bool ClickCaptures(TClickPlace place) {
   return false;
 }
 
+bool ActivatedByPress(std::uint32_t activationTime, std::uint32_t pressTime) {
+  // The difference as a signed number stays right across the wrap of the tick count.
+  return static_cast<std::int32_t>(activationTime - pressTime) >= 0;
+}
+
 TCaptureDistance UpdateCaptureDistance(TCapturePositions& positions, TPoint cursor) {
   positions.Prev = positions.Last;
   positions.Last = cursor;

@@ -27,6 +27,12 @@ enum class TClickPlace {
 // Whether a click there captures: outside the active form, or on one of its paint boxes.
 bool ClickCaptures(TClickPlace place);
 
+// Whether the last activation of a form was the press's own doing: it came at or after the
+// press's time (milliseconds of a 32-bit tick count that wraps). A window manager activates
+// the window that a press lands on before it hands the press on, so the activation reaches
+// the program before the press reaches the mouse hook.
+bool ActivatedByPress(std::uint32_t activationTime, std::uint32_t pressTime);
+
 // A coordinate of MaxInt marks a capture position not taken yet.
 inline constexpr int kNoCapturePos = INT_MAX;
 

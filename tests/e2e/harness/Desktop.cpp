@@ -43,6 +43,8 @@ void ClickAt(int x, int y, int button) {
   Click(button);
 }
 
+void Activate(unsigned long long xWindow) { Xdotool({"windowactivate", std::to_string(xWindow)}); }
+
 void Focus(unsigned long long xWindow) {
   // A window that was just shown may not be mapped yet, and X refuses to focus it until then.
   std::string lastError;

@@ -17,6 +17,8 @@ void Click(int button = 1);
 void ClickAt(int x, int y, int button = 1);
 // Focuses the X window and waits until it has the focus.
 void Focus(unsigned long long xWindow);
+// Asks the window manager to activate a top-level X window, as its keyboard switching does.
+void Activate(unsigned long long xWindow);
 void SetRootColour(const std::string& hexColour);  // "#RRGGBB"
 
 // Frame extents that the window manager added around an X window (left, right, top, bottom).

@@ -212,6 +212,29 @@ TEST_F(ApplicationTest, HiddenApplicationWindowPassesRestoreAndActivationToTheMa
   Application().SetTitle("");
 }
 
+// Mouse-click capture asks which form was active before an activation; a form that is gone
+// is never the answer.
+TEST_F(ApplicationTest, TheFormActiveBeforeTheLastActivationIsKeptWhileItExists) {
+  TForm96 main(ClientArgs(300, 150, "Main"));
+  main.Show();
+  ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == &main; }));
+  {
+    TForm96 tool(ClientArgs(200, 100, "Tool"));
+    const DWORD before = GetTickCount();
+    tool.Show();
+    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == &tool; }));
+    EXPECT_EQ(Application().PreviousActiveForm(), &main);
+    // Between the show and now (a time before the show wraps round to a large difference).
+    EXPECT_LE(Application().ActiveFormChangeTime() - before, GetTickCount() - before);
+
+    SetForegroundWindow(main.Handle());
+    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == &main; }));
+    EXPECT_EQ(Application().PreviousActiveForm(), &tool);
+  }
+  EXPECT_EQ(Application().ActiveForm(), &main);
+  EXPECT_EQ(Application().PreviousActiveForm(), nullptr) << "the destroyed tool window";
+}
+
 TEST_F(ApplicationTest, ExceptionFromAHiddenMessageWindowIsShown) {
   TExceptionCapture capture;
   TMessageWindow window([](UINT message, WPARAM, LPARAM, LRESULT&) -> bool {

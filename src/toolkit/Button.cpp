@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/Action.h"
-#include "toolkit/GdiObjects.h"
+#include "toolkit/DrawnText.h"
 #include "toolkit/WinString.h"
 
 TButton::TButton(TWinControl* parent, const TButtonArgs& args)
@@ -69,12 +69,8 @@ bool TButton::HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 void TButton::AdjustSize() {
   if (!FAutoSize || !HandleAllocated()) return;
-  std::wstring text = Widen(Text());
-  TMemoryDC dc;  // measures as the window would, without a window device context
-  TSelectObject font(dc.Get(), FontHandle());
-  RECT r{};
-  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-  int width = std::max(static_cast<int>(r.right - r.left) + Scale(30), Scale(FMinWidth));
+  const int drawn = DrawnTextWidth(FontHandle(), Widen(Text()), 0);
+  int width = std::max(drawn + Scale(30), Scale(FMinWidth));
   TRect bounds = BoundsRect();
   if (bounds.Width() == width) return;
   bounds.Right = bounds.Left + width;

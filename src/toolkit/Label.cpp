@@ -2,28 +2,15 @@
 
 #include <algorithm>
 
+#include "toolkit/DrawnText.h"
 #include "toolkit/GdiObjects.h"
 #include "toolkit/WinString.h"
+#include "toolkit/WordWrap.h"
 
 namespace {
 
-// How far a single line reaches when drawn: its advance widths, or further where the glyphs
-// reach beyond them. Wine draws small sizes of some fonts (Tahoma) from their embedded
-// bitmaps, whose advances differ from the text extents by up to a few pixels per line (that
-// cut the last character of a code); the bitmaps' glyph metrics say where the ink goes.
-int DrawnTextWidth(HDC dc, const std::wstring& text, int extentWidth) {
-  static const MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-  int pen = 0, right = extentWidth;
-  for (wchar_t c : text) {
-    GLYPHMETRICS metrics{};
-    if (GetGlyphOutlineW(dc, c, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) == GDI_ERROR)
-      return extentWidth;
-    right = std::max(
-        right, pen + static_cast<int>(metrics.gmptGlyphOrigin.x) + static_cast<int>(metrics.gmBlackBoxX));
-    pen += metrics.gmCellIncX;
-  }
-  return right;
-}
+// How the system's static control lays out a label's text (besides wrapping).
+constexpr UINT kLabelFormat = DT_NOPREFIX | DT_EXPANDTABS;
 
 }  // namespace
 
@@ -64,38 +51,86 @@ LRESULT TLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_SIZE:
-      // A wrapped text gets taller or shorter with the width its alignment gives it.
-      if (FWordWrap && FAutoSize && LOWORD(lParam) != FSizedWidth) AdjustSize();
+      // A wrapped text breaks anew, and gets taller or shorter, with the width its
+      // alignment gives it.
+      if (FWordWrap && LOWORD(lParam) != FSizedWidth) AdjustSize();
       break;
+    case WM_SETTEXT: FBrokenText.clear(); break;
+    case WM_PAINT:
+      if (FBrokenText.empty()) break;
+      PaintBrokenLines(TPaintDC(WindowHandle()).Get());
+      return 0;
+    case WM_PRINTCLIENT:
+      if (FBrokenText.empty()) break;
+      PaintBrokenLines(reinterpret_cast<HDC>(wParam));
+      return 0;
     default: break;
   }
   return TControl::WndProc(message, wParam, lParam);
 }
 
-int TLabel::TextWidth() {
-  std::wstring text = Widen(Text());
-  TMemoryDC dc;  // measures as the screen does, also before the window exists
-  TSelectObject font(dc.Get(), FontHandle());
-  RECT r{};
-  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
-            DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-  return DrawnTextWidth(dc.Get(), text, r.right - r.left);
+int TLabel::TextWidth() { return DrawnTextWidth(FontHandle(), Widen(Text()), kLabelFormat); }
+
+// The system's static control breaks the lines by their extents, from its own copy of the
+// text; where a line would be drawn beyond the label's width, the label breaks the lines
+// itself, by how wide they are drawn, and paints them.
+void TLabel::BreakLines(const std::wstring& text, int width) {
+  HFONT font = FontHandle();
+  std::wstring broken;
+  if (width > 0 && DrawnTextWidth(font, text, kLabelFormat, width) > width)
+    broken = WrapAtSpaces(text, [font, width](std::wstring_view line) {
+      return DrawnTextWidth(font, line, kLabelFormat) <= width;
+    });
+  if (broken == text) broken.clear();
+  if (broken == FBrokenText) return;
+  FBrokenText = std::move(broken);
+  InvalidateRect(WindowHandle(), nullptr, TRUE);
+}
+
+// As the static control paints: the background and text colours its parent answers.
+void TLabel::PaintBrokenLines(HDC dc) {
+  HWND window = WindowHandle();
+  RECT client{};
+  GetClientRect(window, &client);
+  HWND parent = GetParent(window);
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(window)));
+  if (!brush)
+    brush = reinterpret_cast<HBRUSH>(DefWindowProcW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                    reinterpret_cast<LPARAM>(window)));
+  FillRect(dc, &client, brush);
+  if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  const UINT align = FAlignment == taCenter ? DT_CENTER : FAlignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+  TSelectObject font(dc, FontHandle());
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, FBrokenText.c_str(), static_cast<int>(FBrokenText.size()), &client,
+            kLabelFormat | DT_WORDBREAK | align);
+  SetBkMode(dc, oldMode);
 }
 
 void TLabel::AdjustSize() {
-  if (!FAutoSize || !HandleAllocated()) return;
+  if (!HandleAllocated()) return;
   std::wstring text = Widen(Text());
-  if (text.empty()) text = L" ";  // an empty label keeps one line's height
   TRect bounds = BoundsRect();
+  if (FWordWrap) {
+    BreakLines(text, ClientWidth());
+    FSizedWidth = bounds.Width();
+  }
+  if (!FAutoSize) return;
+  if (!FBrokenText.empty()) text = FBrokenText;
+  if (text.empty()) text = L" ";  // an empty label keeps one line's height
   // A memory context measures as the screen does, without asking for the window's region.
   TMemoryDC dc;
   TSelectObject font(dc.Get(), FontHandle());
   RECT r{0, 0, FWordWrap ? bounds.Width() : 0, 0};
-  UINT format = DT_CALCRECT | DT_NOPREFIX | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  UINT format = DT_CALCRECT | kLabelFormat | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, format);
   TRect wanted = bounds;
   if (!FWordWrap) {
-    int width = DrawnTextWidth(dc.Get(), text, r.right - r.left);
+    int width = DrawnTextWidth(FontHandle(), text, kLabelFormat);
+    // The system centres a line by its extent, so what the drawing adds must fit on the
+    // right of a centred one.
+    if (FAlignment == taCenter) width += width - (r.right - r.left);
     // Centred and right-aligned labels keep their centre or right edge.
     if (FAlignment == taCenter)
       wanted.Left += (bounds.Width() - width) / 2;

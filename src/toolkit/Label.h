@@ -2,6 +2,8 @@
 // word-wrapped on request, with a click event and an optional hand cursor (links).
 #pragma once
 
+#include <string>
+
 #include "toolkit/Control.h"
 
 enum TAlignment { taLeftJustify, taCenter, taRightJustify };
@@ -21,7 +23,8 @@ class TLabel : public TControl {
   TAlignment Alignment() const { return FAlignment; }
   bool AutoSize() const { return FAutoSize; }
   bool WordWrap() const { return FWordWrap; }
-  // Pixels the text takes on one line as drawn in the label's font, whatever its size.
+  // Pixels the text takes on one line as drawn in the label's font, whatever its size,
+  // with a clear column after its ink.
   int TextWidth();
 
   std::function<void()> OnClick;
@@ -33,9 +36,15 @@ class TLabel : public TControl {
   void AdjustSize() override;
 
  private:
+  void BreakLines(const std::wstring& text, int width);
+  void PaintBrokenLines(HDC dc);
+
   TAlignment FAlignment;
   bool FAutoSize;
   bool FWordWrap;
   bool FHandCursor;
   int FSizedWidth = -1;
+  // A wrapped text with the line breaks the label paints it with itself; empty while the
+  // system's own breaks fit.
+  std::wstring FBrokenText;
 };

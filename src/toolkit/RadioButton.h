@@ -3,6 +3,8 @@
 // checked button of a group unless a button is a tab stop of its own.
 #pragma once
 
+#include <string>
+
 #include "toolkit/Control.h"
 
 struct TRadioButtonArgs : TControlArgs {
@@ -28,8 +30,15 @@ class TRadioButton : public TControl {
   void HandleCreated() override;
   bool HandleParentNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void AdjustSize() override;
 
  private:
+  bool AnswerTextRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
+
   bool FChecked;
   bool FTabStop;
+  // The caption with the trailing spaces that make the system's box for it wide enough;
+  // empty when the caption fits as it is.
+  std::wstring FPaintedCaption;
+  int FPainting = 0;
 };

@@ -1,17 +1,20 @@
 // What a user would notice in a laid-out form: a control reaching outside its window, two
 // controls over each other, a caption or label text wider than its control (measured in
-// the control's own font), a label not painted in the font it was given, and a layout
+// the control's own font, and drawn: no ink in the last column of the room it has, nor
+// under a focus rectangle), a label not painted in the font it was given, and a layout
 // that moves when it runs again.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../theme/DibSection.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -159,6 +162,108 @@ inline void ExpectTextsFit(const std::vector<TPlacedControl>& controls) {
   }
 }
 
+// The colour most pixels of a bitmap have: what a control filled its background with.
+inline TColor MostCommonColour(const TDibSection& bitmap) {
+  std::map<TColor, int> counts;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) ++counts[bitmap.Pixel(x, y)];
+  TColor common = clNone;
+  int most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most) common = colour, most = count;
+  return common;
+}
+
+// The rows of column x that hold anything but the background, as "row, row, ...".
+inline std::string InkRowsInColumn(const TDibSection& bitmap, int x, TColor background) {
+  std::string rows;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    if (bitmap.Pixel(x, y) != background) rows += (rows.empty() ? "" : ", ") + std::to_string(y);
+  return rows;
+}
+
+// The client area as the window paints it itself.
+inline void PaintClient(HWND window, const TDibSection& bitmap) {
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bitmap.DC()), PRF_CLIENT | PRF_ERASEBKGND);
+  GdiFlush();
+}
+
+// A caption drawn by DrawText in the window's font, black on white, into a bitmap of the
+// room the control gives it; the ink is not clipped, so what reaches further shows in the
+// last column.
+inline void DrawCaption(HWND window, const std::wstring& text, UINT format, const TDibSection& bitmap) {
+  HGDIOBJ old = SelectObject(bitmap.DC(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SetBkMode(bitmap.DC(), TRANSPARENT);
+  SetTextColor(bitmap.DC(), RGB(0, 0, 0));
+  RECT r{0, 0, bitmap.Width(), bitmap.Height()};
+  DrawTextW(bitmap.DC(), text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOCLIP);
+  SelectObject(bitmap.DC(), old);
+  GdiFlush();
+}
+
+// A radio button or check box painted with and without the focus: the pixels that differ
+// are the focus rectangle, which must go round the caption, not through it.
+inline void ExpectFocusRoundCaption(const TPlacedControl& placed) {
+  HWND window = placed.Control->WindowHandle();
+  const TRect client = ClientRectOf(window);
+  HWND focus = GetFocus();
+  SetFocus(window);
+  TDibSection focused(client.Width(), client.Height());
+  PaintClient(window, focused);
+  SetFocus(GetParent(window));
+  TDibSection plain(client.Width(), client.Height());
+  PaintClient(window, plain);
+  SetFocus(focus);
+  int right = -1;
+  for (int y = 0; y < client.Height(); ++y)
+    for (int x = 0; x < client.Width(); ++x)
+      if (focused.Pixel(x, y) != plain.Pixel(x, y)) right = std::max(right, x);
+  if (right < 0) return;  // no focus cues shown
+  const TColor background = MostCommonColour(plain);
+  for (int x = right; x < client.Width(); ++x) {
+    const std::string rows = InkRowsInColumn(plain, x, background);
+    EXPECT_EQ(rows, "") << placed.Path << ": \"" << Narrow(WindowText(window)) << "\" has ink in column " << x
+                        << " under or beyond its focus rectangle's right edge (column " << right << ")";
+  }
+}
+
+// Every caption shows whole: a label as it paints itself, a button's, group box's or combo
+// box's caption drawn as the control draws it into the room it leaves for it, a radio
+// button's or check box's within its focus rectangle.
+inline void ExpectCaptionsDrawnInside(const std::vector<TPlacedControl>& controls) {
+  for (const TPlacedControl& placed : controls) {
+    HWND window = placed.Control->WindowHandle();
+    int width = 0, height = 0;
+    UINT format = 0;
+    if (!TextRoom(*placed.Control, window, width, height, format) || width <= 0 || height <= 0) continue;
+    const std::wstring text = WindowText(window);
+    if (text.empty()) continue;
+    switch (placed.Control->Kind()) {
+      case TControlKind::Label: {
+        const TRect client = ClientRectOf(window);
+        TDibSection painted(client.Width(), client.Height());
+        PaintClient(window, painted);
+        const std::string rows = InkRowsInColumn(painted, client.Width() - 1, MostCommonColour(painted));
+        EXPECT_EQ(rows, "") << placed.Path << ": \"" << Narrow(text) << "\" paints ink into its last column";
+        break;
+      }
+      case TControlKind::RadioButton:
+      case TControlKind::CheckBox: ExpectFocusRoundCaption(placed); break;
+      default: {
+        const UINT centred =
+            placed.Control->Kind() == TControlKind::Button ? DT_CENTER | DT_VCENTER : DT_VCENTER;
+        TDibSection drawn(width, height, clWhite);
+        DrawCaption(window, text, format | centred, drawn);
+        const std::string rows = InkRowsInColumn(drawn, width - 1, clWhite);
+        EXPECT_EQ(rows, "") << placed.Path << ": \"" << Narrow(text)
+                            << "\" drawn as the control draws it reaches "
+                            << "the last column of its " << width << " px room";
+        break;
+      }
+    }
+  }
+}
+
 // The font selected for each text that a window's own painting draws: its WM_PRINTCLIENT
 // painting recorded in a metafile and followed record by record.
 inline std::vector<LOGFONTW> FontsOfPaintedTexts(HWND window) {
@@ -287,6 +392,7 @@ inline void ExpectLaidOut(TForm& form) {
   ExpectInsideParents(controls);
   ExpectNoOverlaps(controls);
   ExpectTextsFit(controls);
+  ExpectCaptionsDrawnInside(controls);
   ExpectOwnFontsPainted(controls);
   ExpectStableLayout(form);
 }

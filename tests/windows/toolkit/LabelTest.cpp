@@ -1,9 +1,11 @@
 // Auto-size labels are wide enough for the whole text as drawn, at 96 and 144 pixels per
-// inch (Wine draws some fonts wider than their text extents).
+// inch, and wrapped lines stay inside their label at 120 (Wine draws some fonts wider
+// than their text extents).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../layout/FormLayoutChecks.h"
 #include "ToolkitTestSupport.h"
 #include "toolkit/Label.h"
 #include "toolkit/WinString.h"
@@ -63,6 +65,12 @@ class TForm144 : public TForm {
   int PixelsPerInch() const override { return 144; }
 };
 
+class TForm120 : public TForm {
+ public:
+  explicit TForm120(const TFormArgs& args) : TForm(args) {}
+  int PixelsPerInch() const override { return 120; }
+};
+
 template <class TTestForm>
 void ExpectLabelsFitTheirTexts() {
   Application().Initialize();
@@ -91,3 +99,41 @@ void ExpectLabelsFitTheirTexts() {
 TEST(LabelTest, AutoSizeFitsTheWholeTextAt96) { ExpectLabelsFitTheirTexts<TForm96>(); }
 
 TEST(LabelTest, AutoSizeFitsTheWholeTextAt144) { ExpectLabelsFitTheirTexts<TForm144>(); }
+
+// At every width, no line of a wrapped text is painted into the label's last column, the
+// label is as tall as the lines it paints, and its text stays what it was given.
+TEST(LabelTest, WrappedLinesStayInsideAt120) {
+  Application().Initialize();
+  TForm120 form(ClientArgs(600, 200));
+  TLabelArgs args;
+  args.Name = "lbHotKeys";
+  args.Left = 10;
+  args.Top = 10;
+  args.Width = 300;
+  args.Height = 20;
+  args.WordWrap = true;
+  args.Text =
+      "W\xC3\xA4hlen Sie eine neue Tastenkombination, indem Sie die Tasten dr\xC3\xBC"
+      "cken.";
+  TLabel label(&form, args);
+  form.Handle();
+  const int lineHeight = FormLayout::MeasureText(label.WindowHandle(), L"W", DT_SINGLELINE, 0).cy;
+  for (int width = 150; width <= 450; width += 2) {
+    SCOPED_TRACE(width);
+    label.SetBoundsRect(Bounds(10, 10, width, 20));
+    const TRect client = FormLayout::ClientRectOf(label.WindowHandle());
+    ASSERT_EQ(client.Width(), width);
+    TDibSection painted(client.Width(), client.Height());
+    FormLayout::PaintClient(label.WindowHandle(), painted);
+    const TColor background = FormLayout::MostCommonColour(painted);
+    EXPECT_EQ(FormLayout::InkRowsInColumn(painted, width - 1, background), "");
+    // The last line painted is inside the label.
+    int lowestInk = -1;
+    for (int y = 0; y < client.Height(); ++y)
+      for (int x = 0; x < width; ++x)
+        if (painted.Pixel(x, y) != background) lowestInk = y;
+    EXPECT_LT(lowestInk, client.Height());
+    EXPECT_GT(lowestInk, client.Height() - lineHeight);
+    EXPECT_EQ(label.Text(), args.Text);
+  }
+}

@@ -2,7 +2,7 @@
 // runs at (the test script starts one process per resolution, since Wine reads it at the
 // start): the main window after a language change, and each tool window as its command
 // opens it. No control outside its window, none over another, no text wider than its
-// control, and a second layout pass moves nothing.
+// control, no caption drawn beyond its room, and a second layout pass moves nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
 

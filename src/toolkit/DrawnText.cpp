@@ -49,13 +49,7 @@ int DrawnTextWidth(HFONT font, std::wstring_view text, UINT format, int wrapWidt
   const int box = wrapWidth > 0 ? wrapWidth : extent;
   const int reach = std::max(extent, box);
   const int width = reach + reach / 4 + 2 * std::max(static_cast<int>(metrics.tmHeight), 1);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
   void* bits = nullptr;
   TBitmapHandle bitmap(CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) return extent;

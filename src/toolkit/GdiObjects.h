@@ -38,6 +38,18 @@ using TPenHandle = TGdiObject<HPEN>;
 using TFontHandle = TGdiObject<HFONT>;
 using TRegionHandle = TGdiObject<HRGN>;
 
+// Describes 32-bit pixels in rows from the top, for CreateDIBSection.
+inline BITMAPINFO TopDownBitmapInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 // A memory device context (CreateCompatibleDC), deleted with DeleteDC.
 class TMemoryDC {
  public:

@@ -77,13 +77,7 @@ bool TPngImage::LoadFromBytes(std::span<const std::uint8_t> bytes) {
 
 TBitmapHandle TPngImage::CreateBitmap() const {
   if (Empty()) return TBitmapHandle();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = FWidth;
-  info.bmiHeader.biHeight = -FHeight;  // top-down, like the rows here
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(FWidth, FHeight);  // top-down, like the rows here
   void* bits = nullptr;
   TBitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) return TBitmapHandle();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/GdiObjects.h"
+
 namespace PlatformTest {
 
 inline std::uint32_t Rgb(int r, int g, int b) {
@@ -17,16 +19,7 @@ inline std::uint32_t Rgb(int r, int g, int b) {
 }
 
 // Describes rows of 32-bit pixels, top row first, as GDI reads and writes them.
-inline BITMAPINFO TopDownBitmapInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
+inline BITMAPINFO TopDownBitmapInfo(int width, int height) { return ::TopDownBitmapInfo(width, height); }
 
 // DIB pixels are BGRA; colour values keep red in the low byte. The swap goes either way.
 inline std::uint32_t SwapRedBlue(std::uint32_t pixel) {

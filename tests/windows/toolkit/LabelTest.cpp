@@ -65,12 +65,6 @@ class TForm144 : public TForm {
   int PixelsPerInch() const override { return 144; }
 };
 
-class TForm120 : public TForm {
- public:
-  explicit TForm120(const TFormArgs& args) : TForm(args) {}
-  int PixelsPerInch() const override { return 120; }
-};
-
 template <class TTestForm>
 void ExpectLabelsFitTheirTexts() {
   Application().Initialize();

@@ -10,12 +10,6 @@
 
 namespace {
 
-class TForm120 : public TForm {
- public:
-  explicit TForm120(const TFormArgs& args) : TForm(args) {}
-  int PixelsPerInch() const override { return 120; }
-};
-
 TEST(RadioButtonTest, FocusRectangleGoesRoundTheWholeCaption) {
   Application().Initialize();
   TForm120 form(ClientArgs(400, 100));

@@ -38,6 +38,14 @@ class TForm96 : public TForm {
   int PixelsPerInch() const override { return 96; }
 };
 
+// At 120 pixels per inch the message font is Tahoma at 14 pixels, which Wine draws wider
+// than its text extents.
+class TForm120 : public TForm {
+ public:
+  explicit TForm120(const TFormArgs& args = {}) : TForm(args) {}
+  int PixelsPerInch() const override { return 120; }
+};
+
 // Form arguments by client size (design units).
 inline TFormArgs ClientArgs(int width, int height, const char* caption = "") {
   TFormArgs args;

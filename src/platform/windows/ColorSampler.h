@@ -1,14 +1,16 @@
-// The screen sampler on the display device context, kept open for the sampler's life.
+// The screen sampler on the screen's own device context, kept for the sampler's life.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 #include "platform/ColorSampler.h"
 
 namespace OSWin {
 
-// The GDI calls of a pixel read. Tests replace them to make the direct read fail and to see
-// that every object the one-pixel copy makes is gone again.
+// The GDI calls of the screen reads. Tests replace them to make reads and copies fail and to
+// see that every object a read makes is gone again.
 struct TPixelReadCalls {
   decltype(&::GetPixel) GetPixel = ::GetPixel;
   decltype(&::CreateCompatibleDC) CreateCompatibleDC = ::CreateCompatibleDC;
@@ -16,6 +18,8 @@ struct TPixelReadCalls {
   decltype(&::SelectObject) SelectObject = ::SelectObject;
   decltype(&::DeleteObject) DeleteObject = ::DeleteObject;
   decltype(&::DeleteDC) DeleteDC = ::DeleteDC;
+  decltype(&::CreateDIBSection) CreateDIBSection = ::CreateDIBSection;
+  decltype(&::BitBlt) BitBlt = ::BitBlt;
 };
 
 class TColorSampler : public ::TColorSampler {
@@ -29,9 +33,12 @@ class TColorSampler : public ::TColorSampler {
  private:
   TColor GetPixelColor(int x, int y);
   TColor GetAverageColor(int x, int y, int size);
+  // The side x side square at (left, top), row by row, in one copy of the part of it on the
+  // screen (the rest stays black); empty when the copy failed.
+  std::vector<TColor> CopySquare(int left, int top, int side);
 
   TPixelReadCalls FCalls;
-  HDC FDisplayDC;
+  HDC FScreenDC;
 };
 
 }  // namespace OSWin

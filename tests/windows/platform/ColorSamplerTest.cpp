@@ -2,7 +2,9 @@
 // screen place, and single pixels, averages and the zoom copy are read back from it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,12 +75,99 @@ TEST(WinColorSampler, AveragedResultsHaveNoFourthByte) {
   }
 }
 
-// The sampler's GDI calls as a test sees them: reads of the display (the one context that
-// is not a memory context) and of the copy fail on request, and every object the copy makes,
-// selects and deletes is recorded.
+// A one-pixel checker around a black pixel: the square holds 4 white pixels of 9, 12 of 25
+// and 24 of 49, so each channel is 113.3, 122.4 and 124.9.
+TEST(WinColorSampler, AveragesAOnePixelChecker) {
+  constexpr int kSize = 16;
+  std::vector<std::uint32_t> pixels(kSize * kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = (x + y) % 2 ? Rgb(255, 255, 255) : 0;
+  PlatformTest::TPatternWindow pattern(240, 300, kSize, kSize, pixels);
+  ASSERT_TRUE(pattern.WaitShown());
+  const POINT o = pattern.Origin();
+  OSWin::TColorSampler sampler;
+  EXPECT_EQ(sampler.GetColor(o.x + 8, o.y + 8, 1), 0u);
+  EXPECT_EQ(sampler.GetColor(o.x + 8, o.y + 8, 3), 0x717171u);
+  EXPECT_EQ(sampler.GetColor(o.x + 8, o.y + 8, 5), 0x7A7A7Au);
+  EXPECT_EQ(sampler.GetColor(o.x + 8, o.y + 8, 7), 0x7D7D7Du);
+}
+
+// The colour of a screen point in the position pattern below: red the low byte of x, green
+// that of y, blue four more bits of each, so a reading shows which pixel was read.
+std::uint32_t PositionColour(int x, int y) {
+  return Rgb(x & 0xFF, y & 0xFF, ((x >> 4) & 0xF0) | ((y >> 8) & 0x0F));
+}
+
+// A window whose pixels show their own screen positions, centred on a screen point.
+std::unique_ptr<PlatformTest::TPatternWindow> PositionsAround(POINT centre, int size) {
+  const int left = centre.x - size / 2, top = centre.y - size / 2;
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(size) * size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      pixels[static_cast<size_t>(y) * size + x] = PositionColour(left + x, top + y);
+  return std::make_unique<PlatformTest::TPatternWindow>(left, top, size, size, pixels);
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT rect, LPARAM data) {
+  reinterpret_cast<std::vector<RECT>*>(data)->push_back(*rect);
+  return TRUE;
+}
+
+// Corners and edge midpoints of every monitor (right and bottom the last pixel on it), where
+// a square lies partly beyond the monitor: off the screen, or on the next monitor.
+std::vector<POINT> MonitorEdgePoints() {
+  std::vector<RECT> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  std::vector<POINT> points;
+  for (const RECT& m : monitors) {
+    const LONG midX = (m.left + m.right) / 2, midY = (m.top + m.bottom) / 2;
+    for (LONG x : {m.left, midX, m.right - 1})
+      for (LONG y : {m.top, midY, m.bottom - 1})
+        if (x != midX || y != midY) points.push_back({x, y});
+  }
+  return points;
+}
+
+// A square that lies partly beyond the monitors averages exactly as the single reads of its
+// pixels say (each pixel off the screen reads black); a single read shows the pixel itself on
+// every monitor, also one left of or above the primary.
+TEST(WinColorSampler, ASquareOverAMonitorsEdgeAveragesItsSingleReads) {
+  OSWin::TColorSampler sampler;
+  for (const POINT p : MonitorEdgePoints()) {
+    SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+    const auto pattern = PositionsAround(p, 16);
+    ASSERT_TRUE(pattern->WaitShown());
+    EXPECT_EQ(sampler.GetColor(p.x, p.y, 1), PositionColour(p.x, p.y));
+    for (int size : {3, 5, 7}) {
+      SCOPED_TRACE(size);
+      std::uint64_t sums[3] = {};
+      int offScreen = 0;
+      for (int x = p.x - size / 2; x <= p.x + size / 2; ++x) {
+        for (int y = p.y - size / 2; y <= p.y + size / 2; ++y) {
+          const TColor single = sampler.GetColor(x, y, 1);
+          if (!PlatformTest::OnScreen(x, y)) {
+            EXPECT_EQ(single, 0u) << "off the screen at " << x << ", " << y;
+            ++offScreen;
+          }
+          for (int c = 0; c < 3; ++c) sums[c] += (single >> (8 * c)) & 0xFF;
+        }
+      }
+      TColor expected = 0;
+      for (int c = 0; c < 3; ++c)
+        expected |= static_cast<TColor>(std::nearbyint(static_cast<double>(sums[c]) / (size * size)))
+                    << (8 * c);
+      EXPECT_EQ(sampler.GetColor(p.x, p.y, size), expected) << offScreen << " pixels off the screen";
+    }
+  }
+}
+
+// The sampler's GDI calls as a test sees them: reads of the screen (the one context that is
+// not a memory context), of the one-pixel copy and copies of a whole square fail on request,
+// and every object the reads make, select and delete is recorded.
 struct TGdiRecorder {
   bool FailDirectReads = false;
   bool FailCopyReads = false;
+  bool FailSquareCopies = false;
   int DirectReads = 0;
   std::vector<HGDIOBJ> Made;
   std::map<HDC, HGDIOBJ> Selected;  // the bitmap each memory context holds
@@ -109,6 +198,17 @@ HGDIOBJ WINAPI RecordedSelectObject(HDC dc, HGDIOBJ object) {
   if (GetObjectType(object) == OBJ_BITMAP) gRecorder->Selected[dc] = object;
   return SelectObject(dc, object);
 }
+HBITMAP WINAPI RecordedCreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
+                                        HANDLE section, DWORD offset) {
+  HBITMAP made = CreateDIBSection(dc, info, usage, bits, section, offset);
+  gRecorder->Made.push_back(made);
+  return made;
+}
+BOOL WINAPI RecordedBitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                           DWORD rop) {
+  if (gRecorder->FailSquareCopies && (width > 1 || height > 1)) return FALSE;
+  return BitBlt(dc, x, y, width, height, source, sourceX, sourceY, rop);
+}
 BOOL WINAPI RecordedDeleteObject(HGDIOBJ object) {
   for (const auto& [dc, selected] : gRecorder->Selected)
     if (selected == object) gRecorder->Faults.push_back("a bitmap deleted while selected");
@@ -124,37 +224,48 @@ BOOL WINAPI RecordedDeleteDC(HDC dc) {
 }
 
 constexpr OSWin::TPixelReadCalls kRecordedCalls{
-    RecordedGetPixel,     RecordedCreateCompatibleDC, RecordedCreateCompatibleBitmap,
-    RecordedSelectObject, RecordedDeleteObject,       RecordedDeleteDC};
+    RecordedGetPixel,     RecordedCreateCompatibleDC, RecordedCreateCompatibleBitmap, RecordedSelectObject,
+    RecordedDeleteObject, RecordedDeleteDC,           RecordedCreateDIBSection,       RecordedBitBlt};
 
-// A refused direct read is answered by a one-pixel copy per pixel, whose context and bitmap
-// are gone after the read; a copy that fails too passes the invalid colour on, which an
-// average counts as white.
-TEST(WinColorSampler, ARefusedDirectReadReadsThroughACopyThatLeavesNoObject) {
+// An average reads its square in one copy, not pixel by pixel. A refused direct read is
+// answered by a one-pixel copy, and a failed square copy by a read of each pixel; every
+// context and bitmap is gone after the read; a one-pixel copy that fails too passes the
+// invalid colour on, which an average counts as white.
+TEST(WinColorSampler, ReadsThroughCopiesThatLeaveNoObject) {
   PlatformTest::TPatternWindow pattern(200, 200, kPatternSize, kPatternSize, SquaresPattern());
   ASSERT_TRUE(pattern.WaitShown());
   const POINT o = pattern.Origin();
   struct TCase {
     const char* name;
-    bool failDirect, failCopy;
+    bool failDirect, failCopy, failSquare;
     int x, y, size;
     TColor expected;
-    int copies;
+    int directReads;
+    int copies;  // square and one-pixel copies, a context and a bitmap each
   };
   const TCase cases[] = {
-      {"a direct read that succeeds makes no object", false, false, o.x + 5, o.y + 5, 1, Rgb(255, 0, 0), 0},
-      {"size 1 through the copy", true, false, o.x + 5, o.y + 5, 1, Rgb(255, 0, 0), 1},
-      {"size 3 through nine copies: 255 / 9 = 28.33", true, false, o.x + 5, o.y + 5, 3, Rgb(28, 0, 0), 9},
-      {"size 7 of one colour through 49 copies", true, false, o.x + 8, o.y + 30, 7, Rgb(17, 34, 51), 49},
-      {"off the screen the copy reads black", true, false, -5, -5, 1, 0, 1},
-      {"a failed copy passes the invalid colour on", true, true, o.x + 5, o.y + 5, 1, CLR_INVALID, 1},
-      {"an average counts each failed copy as white", true, true, o.x + 5, o.y + 5, 3, Rgb(255, 255, 255), 9},
+      {"a direct read that succeeds makes no object", false, false, false, o.x + 5, o.y + 5, 1,
+       Rgb(255, 0, 0), 1, 0},
+      {"size 1 through the copy", true, false, false, o.x + 5, o.y + 5, 1, Rgb(255, 0, 0), 1, 1},
+      {"off the screen the copy reads black", true, false, false, -5, -5, 1, 0, 1, 1},
+      {"a failed copy passes the invalid colour on", true, true, false, o.x + 5, o.y + 5, 1, CLR_INVALID, 1,
+       1},
+      {"size 3 in one copy: 255 / 9 = 28.33", false, false, false, o.x + 5, o.y + 5, 3, Rgb(28, 0, 0), 0, 1},
+      {"size 7 of one colour in one copy, direct reads refused", true, false, false, o.x + 8, o.y + 30, 7,
+       Rgb(17, 34, 51), 0, 1},
+      {"size 3 after a failed square copy, pixel by pixel", false, false, true, o.x + 5, o.y + 5, 3,
+       Rgb(28, 0, 0), 9, 1},
+      {"size 3 after a failed square copy, through nine copies", true, false, true, o.x + 5, o.y + 5, 3,
+       Rgb(28, 0, 0), 9, 10},
+      {"an average counts each failed copy as white", true, true, true, o.x + 5, o.y + 5, 3,
+       Rgb(255, 255, 255), 9, 10},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     TGdiRecorder recorder;
     recorder.FailDirectReads = c.failDirect;
     recorder.FailCopyReads = c.failCopy;
+    recorder.FailSquareCopies = c.failSquare;
     gRecorder = &recorder;
     TColor got;
     {
@@ -163,7 +274,7 @@ TEST(WinColorSampler, ARefusedDirectReadReadsThroughACopyThatLeavesNoObject) {
     }
     gRecorder = nullptr;
     EXPECT_EQ(got, c.expected);
-    EXPECT_EQ(recorder.DirectReads, c.size * c.size);
+    EXPECT_EQ(recorder.DirectReads, c.directReads);
     EXPECT_EQ(recorder.Made.size(), 2u * c.copies) << "a context and a bitmap per copy";
     for (HGDIOBJ object : recorder.Made)
       EXPECT_EQ(GetObjectType(object), 0u) << "an object survived the read";
@@ -182,10 +293,10 @@ TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {
 
   constexpr int kCanvasSize = 120;
   constexpr TColor kMarker = 0x563412;
-  HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvasSize, kCanvasSize);
-  DeleteDC(screen);
+  ReleaseDC(nullptr, screen);
   HGDIOBJ old = SelectObject(memory, bitmap);
   HBRUSH brush = CreateSolidBrush(kMarker);
   RECT all{0, 0, kCanvasSize, kCanvasSize};

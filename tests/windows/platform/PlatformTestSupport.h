@@ -41,22 +41,38 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 
   }
 }
 
-// Pixels of a screen rectangle as colour values ($00BBGGRR), row by row.
+// Pixels of a screen rectangle as colour values ($00BBGGRR), row by row; pixels off the
+// screen read black. The screen's own context has screen coordinates on every layout of
+// monitors (one made for "DISPLAY" has its origin at the virtual screen's corner under Wine),
+// and only the part on the screen is copied: Wine copies all black when any part is off it.
 inline std::vector<std::uint32_t> ReadScreen(int left, int top, int width, int height) {
   std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
-  HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+  const RECT wanted{left, top, left + width, top + height};
+  RECT shown{}, part{};
+  PatBlt(memory, 0, 0, width, height, BLACKNESS);
+  if (GetClipBox(screen, &shown) > NULLREGION && IntersectRect(&part, &wanted, &shown))
+    BitBlt(memory, part.left - left, part.top - top, part.right - part.left, part.bottom - part.top, screen,
+           part.left, part.top, SRCCOPY);
   SelectObject(memory, old);
   BITMAPINFO info = TopDownBitmapInfo(width, height);
   GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
   DeleteObject(bitmap);
   DeleteDC(memory);
-  DeleteDC(screen);
+  ReleaseDC(nullptr, screen);
   for (auto& p : pixels) p = SwapRedBlue(p);
   return pixels;
+}
+
+// Whether the screen shows this point (it is not off the screen).
+inline bool OnScreen(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const bool shown = PtVisible(screen, x, y) != FALSE;
+  ReleaseDC(nullptr, screen);
+  return shown;
 }
 
 // A borderless topmost window painting a pattern of colour values.
@@ -94,12 +110,18 @@ class TPatternWindow {
   }
   std::uint32_t At(int x, int y) const { return FColours[static_cast<size_t>(y) * FWidth + x]; }
 
-  // True once the screen shows the whole pattern.
+  // True once the screen shows the whole pattern, or the part of it that is on the screen.
   bool WaitShown(DWORD timeoutMs = 5000) const {
     return PumpUntil(
         [this] {
           const POINT origin = Origin();
-          return ReadScreen(origin.x, origin.y, FWidth, FHeight) == FColours;
+          const std::vector<std::uint32_t> shown = ReadScreen(origin.x, origin.y, FWidth, FHeight);
+          for (int y = 0; y < FHeight; ++y)
+            for (int x = 0; x < FWidth; ++x)
+              if (shown[static_cast<size_t>(y) * FWidth + x] != At(x, y) &&
+                  OnScreen(origin.x + x, origin.y + y))
+                return false;
+          return true;
         },
         timeoutMs);
   }

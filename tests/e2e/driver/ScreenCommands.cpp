@@ -27,11 +27,13 @@ COLORREF ParseColour(const std::string& word) {
   return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
+// The screen's own device context has screen coordinates; one made for "DISPLAY" has its
+// origin at the virtual screen's corner under Wine, left of the primary monitor's.
 void PixelCommand(const TArgs& args, const TLineSink& out) {
-  HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  HDC screen = GetDC(nullptr);
   COLORREF colour =
       GetPixel(screen, static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1])));
-  DeleteDC(screen);
+  ReleaseDC(nullptr, screen);
   if (colour == CLR_INVALID) throw TDriverError("no pixel there");
   out(Field("colour", HexColour(colour)));
 }
@@ -45,6 +47,24 @@ void CursorCommand(const TArgs&, const TLineSink& out) {
 void SetCursorCommand(const TArgs& args, const TLineSink&) {
   if (!SetCursorPos(static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1]))))
     throw TDriverError("SetCursorPos failed");
+}
+
+BOOL CALLBACK ReportMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& m = info.rcMonitor;
+  const RECT& w = info.rcWork;
+  (*reinterpret_cast<const TLineSink*>(data))(Join(
+      {Field("x", m.left), Field("y", m.top), Field("w", m.right - m.left), Field("h", m.bottom - m.top),
+       Field("workx", w.left), Field("worky", w.top), Field("workw", w.right - w.left),
+       Field("workh", w.bottom - w.top), Field("primary", info.dwFlags & MONITORINFOF_PRIMARY ? 1 : 0)}));
+  return TRUE;
+}
+
+// One line per monitor: its rectangle and work area in screen coordinates.
+void MonitorsCommand(const TArgs&, const TLineSink& out) {
+  EnumDisplayMonitors(nullptr, nullptr, ReportMonitor, reinterpret_cast<LPARAM>(&out));
 }
 
 struct TColourRect {
@@ -68,29 +88,61 @@ void ServeShownWindow(HWND window, const TLineSink& out) {
   }
 }
 
-LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* pattern = reinterpret_cast<TPattern*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+// The procedure of the borderless pattern windows: paint draws the client area on WM_PAINT.
+LRESULT PatternWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                          void (*paint)(HWND window, HDC dc, const RECT& client)) {
   switch (message) {
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
+      PAINTSTRUCT paintStruct;
+      HDC dc = BeginPaint(window, &paintStruct);
       RECT client;
       GetClientRect(window, &client);
-      HBRUSH background = CreateSolidBrush(pattern->Background);
-      FillRect(dc, &client, background);
-      DeleteObject(background);
-      for (const TColourRect& part : pattern->Rects) {
-        HBRUSH brush = CreateSolidBrush(part.Colour);
-        FillRect(dc, &part.Rect, brush);
-        DeleteObject(brush);
-      }
-      EndPaint(window, &paint);
+      paint(window, dc, client);
+      EndPaint(window, &paintStruct);
       return 0;
     }
     case WM_ERASEBKGND: return 1;
     case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A borderless topmost window of this class at screen X, Y, W, H (the first four words),
+// its procedure's data in GWLP_USERDATA; serves it until it is closed.
+void ShowPatternWindow(const TArgs& args, WNDPROC procedure, const wchar_t* className, const wchar_t* title,
+                       void* data, const TLineSink& out) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = className;
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(
+      WS_EX_TOPMOST | WS_EX_TOOLWINDOW, className, title, WS_POPUP, static_cast<int>(ParseNumber(args[0])),
+      static_cast<int>(ParseNumber(args[1])), static_cast<int>(ParseNumber(args[2])),
+      static_cast<int>(ParseNumber(args[3])), nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (!window) throw TDriverError("CreateWindowEx failed");
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  GdiFlush();
+  ServeShownWindow(window, out);
+}
+
+void PaintColourRects(HWND window, HDC dc, const RECT& client) {
+  const auto* pattern = reinterpret_cast<const TPattern*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  HBRUSH background = CreateSolidBrush(pattern->Background);
+  FillRect(dc, &client, background);
+  DeleteObject(background);
+  for (const TColourRect& part : pattern->Rects) {
+    HBRUSH brush = CreateSolidBrush(part.Colour);
+    FillRect(dc, &part.Rect, brush);
+    DeleteObject(brush);
+  }
+}
+
+LRESULT CALLBACK PatternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PatternWindowProc(window, message, wParam, lParam, PaintColourRects);
 }
 
 // X Y W H RRGGBB [RX,RY,RW,RH,RRGGBB...]: a borderless topmost window at screen X, Y filled
@@ -105,23 +157,44 @@ void ShowColoursCommand(const TArgs& args, const TLineSink& out) {
       throw TDriverError("rectangle is X,Y,W,H,RRGGBB: " + args[i]);
     pattern.Rects.push_back({{x, y, x + w, y + h}, ParseColour(colour)});
   }
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = PatternProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = L"TwColourPattern";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(
-      WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Colour pattern", WS_POPUP,
-      static_cast<int>(ParseNumber(args[0])), static_cast<int>(ParseNumber(args[1])),
-      static_cast<int>(ParseNumber(args[2])), static_cast<int>(ParseNumber(args[3])), nullptr, nullptr,
-      windowClass.hInstance, nullptr);
-  if (!window) throw TDriverError("CreateWindowEx failed");
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&pattern));
-  ShowWindow(window, SW_SHOWNOACTIVATE);
-  UpdateWindow(window);
-  GdiFlush();
-  ServeShownWindow(window, out);
+  ShowPatternWindow(args, PatternProc, L"TwColourPattern", L"Colour pattern", &pattern, out);
+}
+
+// The colour that the positions window paints at a screen point: red the low byte of x,
+// green that of y, blue the next four bits of x (high half) and of y (low half).
+COLORREF PositionColour(int x, int y) {
+  return RGB(x & 0xFF, y & 0xFF, ((x >> 4) & 0xF0) | ((y >> 8) & 0x0F));
+}
+
+void PaintPositions(HWND window, HDC dc, const RECT& client) {
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int width = client.right, height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = PositionColour(origin.x + x, origin.y + y);
+      pixels[static_cast<size_t>(y) * width + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+  }
+  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+LRESULT CALLBACK PositionsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PatternWindowProc(window, message, wParam, lParam, PaintPositions);
+}
+
+// X Y W H: a borderless topmost window at screen X, Y whose every pixel shows where on the
+// screen it is (see PositionColour), so a reading tells which pixel was read.
+void ShowPositionsCommand(const TArgs& args, const TLineSink& out) {
+  ShowPatternWindow(args, PositionsProc, L"TwPositions", L"Positions", nullptr, out);
 }
 
 LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -202,6 +275,7 @@ void ShowWindowCommand(const TArgs& args, const TLineSink& out) {
 
 constexpr TCommand kCommands[] = {
     {"pixel", 2, 2, "X Y               screen colour as RRGGBB", PixelCommand},
+    {"monitors", 0, 0, "                 rectangle and work area of each monitor", MonitorsCommand},
     {"cursor", 0, 0, "", CursorCommand},
     {"set-cursor", 2, 2, "X Y", SetCursorCommand},
     {"show-window", 2, 6,
@@ -209,6 +283,8 @@ constexpr TCommand kCommands[] = {
      ShowWindowCommand},
     {"show-colours", 5, 64, "X Y W H RRGGBB [RX,RY,RW,RH,RRGGBB...]   stays until killed",
      ShowColoursCommand},
+    {"show-positions", 4, 4, "X Y W H          each pixel's colour tells where it is; stays until killed",
+     ShowPositionsCommand},
 };
 
 }  // namespace

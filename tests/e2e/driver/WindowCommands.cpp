@@ -237,6 +237,13 @@ void SendTextCommand(const TArgs& args, const TLineSink& out) {
   out(Field("result", static_cast<long long>(result)));
 }
 
+// HWND X Y: moves a top-level window, as a user dragging it does, keeping its size.
+void MoveCommand(const TArgs& args, const TLineSink&) {
+  if (!SetWindowPos(RequireWindow(args[0]), nullptr, static_cast<int>(ParseNumber(args[1])),
+                    static_cast<int>(ParseNumber(args[2])), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    throw TDriverError("SetWindowPos failed: " + std::to_string(GetLastError()));
+}
+
 void ForegroundSetCommand(const TArgs& args, const TLineSink& out) {
   out(Field("result", SetForegroundWindow(RequireWindow(args[0])) ? 1 : 0));
 }
@@ -300,6 +307,7 @@ constexpr TCommand kCommands[] = {
     {"post", 4, 4, "HWND MSG WPARAM LPARAM   (MSG: number, WM_CLOSE.., WM_USER+N)", PostCommand},
     {"send", 4, 4, "HWND MSG WPARAM LPARAM", SendCommand},
     {"set-text", 2, 2, "HWND TEXT", SendTextCommand},
+    {"move", 3, 3, "HWND X Y", MoveCommand},
     {"wait-exit", 2, 2, "PID MS", WaitExitCommand},
     {"terminate", 2, 2, "PID MS", TerminateCommand},
     {"modules", 1, 1, "PID              the files of the process's modules", ModulesCommand},

@@ -261,6 +261,22 @@ std::string TDriver::Pixel(int x, int y) {
 
 void TDriver::SetCursor(int x, int y) { Call({"set-cursor", std::to_string(x), std::to_string(y)}); }
 
+void TDriver::Move(THandle window, int x, int y) {
+  Call({"move", FormatHandle(window), std::to_string(x), std::to_string(y)});
+}
+
+std::vector<TMonitor> TDriver::Monitors() {
+  std::vector<TMonitor> monitors;
+  for (const TFields& f : Call({"monitors"})) {
+    const int x = static_cast<int>(f.Number("x")), y = static_cast<int>(f.Number("y"));
+    const int workX = static_cast<int>(f.Number("workx")), workY = static_cast<int>(f.Number("worky"));
+    monitors.push_back({x, y, x + static_cast<int>(f.Number("w")), y + static_cast<int>(f.Number("h")), workX,
+                        workY, workX + static_cast<int>(f.Number("workw")),
+                        workY + static_cast<int>(f.Number("workh")), f.Flag("primary")});
+  }
+  return monitors;
+}
+
 TBackgroundDriver::TBackgroundDriver(const std::vector<std::string>& words,
                                      std::chrono::milliseconds timeout) {
   std::string line;

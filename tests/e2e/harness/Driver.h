@@ -48,6 +48,13 @@ struct TScrollState {
   int Pos = 0, Min = 0, Max = 0, Page = 0;
 };
 
+// A monitor's rectangle and work area in screen coordinates (right and bottom exclusive).
+struct TMonitor {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int WorkLeft = 0, WorkTop = 0, WorkRight = 0, WorkBottom = 0;
+  bool Primary = false;
+};
+
 class TDriver {
  public:
   TDriver();
@@ -80,6 +87,10 @@ class TDriver {
   TComboState Combo(THandle comboBox);
   // bar: "h", "v" (a window's own bars) or "ctl" (a scroll bar control).
   TScrollState Scroll(THandle window, const std::string& bar = "ctl");
+
+  // Moves a top-level window to X, Y (its frame's top-left), keeping its size.
+  void Move(THandle window, int x, int y);
+  std::vector<TMonitor> Monitors();
 
   void Post(THandle window, const std::string& message, long long wParam = 0, long long lParam = 0);
   long long Send(THandle window, const std::string& message, long long wParam = 0, long long lParam = 0);

@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/WinString.h"
+#include "toolkit/WorkAreaPlacement.h"
 
 TFormClassHooks& FormClassHooks() {
   static TFormClassHooks hooks;
@@ -194,9 +195,19 @@ void TForm::PlaceOnFirstShow() {
   } else {
     return;
   }
-  int x = area.left + (area.right - area.left - width) / 2;
-  int y = area.top + (area.bottom - area.top - height) / 2;
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  TRect bounds = Bounds(area.left + (area.right - area.left - width) / 2,
+                        area.top + (area.bottom - area.top - height) / 2, width, height);
+  if (FPosition == poMainFormCenter || FPosition == poOwnerFormCenter) {
+    // Centred on a window that lies partly off its monitor, it would be too; nothing on
+    // Windows pulls it back. It goes to the work area of the monitor it lies most on.
+    const RECT centred{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(MonitorFromRect(&centred, MONITOR_DEFAULTTONEAREST), &info))
+      bounds =
+          KeptInWorkArea(bounds, {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
+  }
+  SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::Show() {

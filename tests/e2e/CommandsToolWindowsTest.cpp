@@ -203,6 +203,46 @@ TEST_F(CommandsToolWindowsTest, TextSampleLabelsFollowTheCurrentLanguage) {
   EXPECT_EQ(FDriver.Text(ChildOf(sample.Hwnd, "lbBack")), "Hintergrund");
 }
 
+// With the main window partly past the right and bottom edges of the screen, a window centred
+// on it would be too: it is moved just enough to lie wholly inside the monitor's work area.
+// The window manager may nudge a window whose frame it draws a pixel or two further in.
+TEST_F(CommandsToolWindowsTest, WindowsCentredOnAMainWindowPartlyOffTheScreenStayOnIt) {
+  StartWith("", "FF0000\r\nFFFFFF sky\r\n");
+  ASSERT_TRUE(WaitListSize(2));
+  TMonitor monitor;
+  for (const TMonitor& m : FDriver.Monitors())
+    if (m.Primary) monitor = m;
+  FDriver.Move(FMain.Hwnd, monitor.WorkRight - FMain.W / 2, monitor.WorkBottom - FMain.H / 3);
+  ASSERT_TRUE(WaitUntil([&] {
+    FMain = FDriver.Info(FMain.Hwnd);
+    return FMain.X + FMain.W > monitor.WorkRight && FMain.Y + FMain.H > monitor.WorkBottom;
+  })) << "the main window stays at "
+      << FMain.X << ", " << FMain.Y;
+
+  constexpr int kNudge = 4;
+  auto expectInCorner = [&](const TWindowInfo& window) {
+    EXPECT_GE(window.X, monitor.WorkLeft);
+    EXPECT_GE(window.Y, monitor.WorkTop);
+    EXPECT_LE(window.X + window.W, monitor.WorkRight);
+    EXPECT_LE(window.Y + window.H, monitor.WorkBottom);
+    EXPECT_LE(monitor.WorkRight - (window.X + window.W), kNudge) << "moved further than needed";
+    EXPECT_LE(monitor.WorkBottom - (window.Y + window.H), kNudge) << "moved further than needed";
+  };
+  MenuCommand({kBarTools}, "Text");
+  {
+    SCOPED_TRACE("the text sample");
+    expectInCorner(WaitToolWindow("Text"));
+  }
+  MenuCommand({kBarHelp}, "About");
+  const TWindowInfo about = WaitToolWindow("About");
+  {
+    SCOPED_TRACE("About");
+    expectInCorner(about);
+  }
+  PressButton(about.Hwnd, "ButtonOk");
+  EXPECT_TRUE(WaitGone(about.Hwnd));
+}
+
 TEST_F(CommandsToolWindowsTest, AboutShowsNameVersionAndHomePageHeading) {
   struct TCase {
     std::string Language, Help, Title, Text;

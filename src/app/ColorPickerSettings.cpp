@@ -22,10 +22,10 @@ TCalendarTime LocalCalendarTime() {
 
 void TfmColorPicker::LoadSettings() {
   FSettingsLoaded = false;
-  // The folder test names its file after the executable.
-  RemoveLeftoverTemporaryFiles(ExecutablePath());
-  RemoveLeftoverTemporaryFiles(SettingsPath(ExecutablePath()));
-  RemoveLeftoverTemporaryFiles(StoredListPath(ExecutablePath()));
+  // All beside the executable; the folder test names its file after the executable.
+  const std::string program = ExecutablePath();
+  RemoveLeftoverTemporaryFiles(FolderOf(program), {FileNameOf(program), FileNameOf(SettingsPath(program)),
+                                                   FileNameOf(StoredListPath(program))});
   const TSettingsLoad load = LoadSettingsFile(SettingsPath(ExecutablePath()));
   ApplySettings(load.Settings);
   if (SetStartupLanguage(*Lang, load.Settings.Language, GetThreadLocale()))

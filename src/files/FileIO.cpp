@@ -106,13 +106,17 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view targetName) {
   return true;
 }
 
-// The target's own folder: a link named like the target is not followed, so a folder it
-// leads into is never cleaned.
-void RemoveLeftoverTemporaryFiles(const std::string& path) {
-  const std::string targetName = FileNameOf(path);
-  const std::string folder = FolderOf(path);
+// The targets' own folder, listed once: a link named like a target is not followed, so a
+// folder it leads into is never cleaned.
+void RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                  std::initializer_list<std::string_view> targetNames) {
   for (const std::string& name : FolderNames(folder)) {
-    if (IsTemporaryNameOf(name, targetName)) RemoveOwnFile(JoinPath(folder, name));
+    for (const std::string_view targetName : targetNames) {
+      if (IsTemporaryNameOf(name, targetName)) {
+        RemoveOwnFile(JoinPath(folder, name));
+        break;
+      }
+    }
   }
 }
 

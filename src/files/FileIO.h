@@ -3,6 +3,7 @@
 // complete, so a failed write leaves an existing file as it was.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,12 @@ std::string ReadFileBytes(const std::string& path);
 // link stays.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
-// Removes what writes of this file left behind when they were cut short (a kill, a power
-// cut): files in its folder whose names have exactly the form of the writer's temporary
-// files for it, nothing else. A link is neither followed nor removed. Failures are ignored.
-void RemoveLeftoverTemporaryFiles(const std::string& path);
+// Removes what writes of the files named targetNames in folder left behind when they were
+// cut short (a kill, a power cut): files in folder whose names have exactly the form of the
+// writer's temporary files for one of them, nothing else. A link is neither followed nor
+// removed. Failures are ignored.
+void RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                  std::initializer_list<std::string_view> targetNames);
 // A name beside target of the form the program gives its temporary files: target's name,
 // ".~tw", sixteen lower-case hexadecimal digits, ".tmp". Fresh digits each time; whether
 // the name is taken is not looked at.

@@ -133,8 +133,7 @@ TEST_F(FileIOTest, OnlyTheProgramsOwnLeftoverTemporaryFilesAreRemoved) {
   WriteBytes(Path("elsewhere") / "mine.txt", "mine");
   fs::create_symlink(fs::path("elsewhere") / "mine.txt", Path("Tintwell.ini.~tw00000000000000bb.tmp"));
 
-  for (const char* target : {"Tintwell.txt", "Tintwell.ini", "Tintwell.exe"})
-    RemoveLeftoverTemporaryFiles(Path(target));
+  RemoveLeftoverTemporaryFiles(FFolder.string(), {"Tintwell.txt", "Tintwell.ini", "Tintwell.exe"});
 
   std::vector<std::string> expected(std::begin(kept), std::end(kept));
   expected.insert(expected.end(), {"Tintwell.txt.~tw00000000000000aa.tmp", "elsewhere",
@@ -150,7 +149,7 @@ TEST_F(FileIOTest, TheCleanUpDoesNotFollowALinkedTarget) {
   const char* inReal[] = {"list.txt", "list.txt.~tw0123456789abcdef.tmp", "list.txt.abc123.tmp"};
   for (const char* name : inReal) WriteBytes(Path("real") / name, "x");
   fs::create_symlink(fs::path("real") / "list.txt", Path("Tintwell.txt"));
-  RemoveLeftoverTemporaryFiles(Path("Tintwell.txt"));
+  RemoveLeftoverTemporaryFiles(FFolder.string(), {"Tintwell.txt"});
   for (const char* name : inReal) EXPECT_TRUE(fs::exists(Path("real") / name)) << name;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/GdiObjects.h"
 
 namespace OSWin {
 
@@ -55,13 +56,7 @@ std::vector<TColor> TColorSampler::CopySquare(int left, int top, int side) {
   const RECT square{left, top, left + side, top + side};
   RECT part{};
   if (!IntersectRect(&part, &square, &shown)) return {};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = side;
-  info.bmiHeader.biHeight = -side;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(side, side);
   std::vector<TColor> pixels;
   HDC memoryDC = FCalls.CreateCompatibleDC(FScreenDC);
   void* bits = nullptr;

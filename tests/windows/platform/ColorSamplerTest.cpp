@@ -310,7 +310,7 @@ TEST(WinColorSampler, DrawZoomEnlargesTheSourceIntoTheDestination) {
 
   SelectObject(memory, old);
   std::vector<std::uint32_t> out(kCanvasSize * kCanvasSize);
-  BITMAPINFO info = PlatformTest::TopDownBitmapInfo(kCanvasSize, kCanvasSize);
+  BITMAPINFO info = TopDownBitmapInfo(kCanvasSize, kCanvasSize);
   ASSERT_EQ(GetDIBits(memory, bitmap, 0, kCanvasSize, out.data(), &info, DIB_RGB_COLORS), kCanvasSize);
   DeleteObject(bitmap);
   DeleteDC(memory);

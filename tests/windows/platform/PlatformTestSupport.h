@@ -18,9 +18,6 @@ inline std::uint32_t Rgb(int r, int g, int b) {
          (static_cast<std::uint32_t>(b) << 16);
 }
 
-// Describes rows of 32-bit pixels, top row first, as GDI reads and writes them.
-inline BITMAPINFO TopDownBitmapInfo(int width, int height) { return ::TopDownBitmapInfo(width, height); }
-
 // DIB pixels are BGRA; colour values keep red in the low byte. The swap goes either way.
 inline std::uint32_t SwapRedBlue(std::uint32_t pixel) {
   return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);

@@ -19,7 +19,7 @@ constexpr TColor kBackground = Rgb(1, 2, 3);
 class TDibSection {
  public:
   TDibSection(int width, int height, TColor fill = kBackground) : FWidth(width), FHeight(height) {
-    const BITMAPINFO info = PlatformTest::TopDownBitmapInfo(width, height);
+    const BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     FBitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     FBits = static_cast<std::uint32_t*>(bits);
